@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace Lumenfall {
+
+// The desktop window: it feeds an engine with the mouse, the keyboard and time, and draws it.
+class SdlWindow {
+ public:
+  // Without a size it takes the design's proportions and fits the desktop. Throws std::runtime_error.
+  SdlWindow(const std::string& title, std::optional<PixelSize> size, const std::string& iconFile);
+  ~SdlWindow();
+
+  PixelSize Size() const;
+  Clipboard& GetClipboard() const;
+
+  // Plays until the window is closed or the process is told to end. Focus has been lost by the time it returns.
+  void Run(Engine& engine);
+
+ private:
+  struct State;
+  std::unique_ptr<State> m_state;
+};
+
+}  // namespace Lumenfall
