@@ -11,6 +11,8 @@
 #include "data/rows/HeroRows.h"
 #include "data/rows/ShopRows.h"
 #include "data/rows/StageRows.h"
+#include "engine/draw/Sprite.h"
+#include "framework/FrameworkComponent.h"
 
 namespace Lumenfall {
 
@@ -65,8 +67,8 @@ class CacheDataTableComponent : public FrameworkComponent {
   const DRGift* GetGiftDataRowByTalentRank(int characterId, int talentRank) const;
   const DRGiftSkill* GetGiftSkillDataRow(int id) const;
   const DRGiftSkill* GetGiftSkillDataRow(int id, int level) const;
-  const Sprite* GetSkillFrameById(int id) const;
-  const Sprite* GetSkillMaskById(int id) const;
+  SpriteRef GetSkillFrameById(int id) const;
+  SpriteRef GetSkillMaskById(int id) const;
   // Throws DataError when a value is not an integer.
   static AttributesData GetTalentAttributes(const AttributeList& datas);
 

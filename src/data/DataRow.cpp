@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "data/DataTableExtension.h"
+#include "engine/core/Strings.h"
 #include "framework/data/BinaryReader.h"
 #include "framework/data/TextCells.h"
 
@@ -44,7 +45,7 @@ void ReadColumn(Source& from, std::string_view name, ColumnValue value) {
 }  // namespace
 
 bool DataRow::ParseDataRow(std::string_view line) {
-  auto cells = SplitText(line, DataTableExtension::DataSplitSeparators);
+  auto cells = Split(line, DataTableExtension::DataSplitSeparators);
   for (std::string_view& cell : cells) cell = TrimText(cell, DataTableExtension::DataTrimSeparators);
   ParseCells(cells);
   return true;
@@ -70,7 +71,8 @@ void DataRow::ParseCells(std::span<const std::string_view> cells) {
 }
 
 int DataRow::ByNumber(std::string_view accessor, std::initializer_list<int> columns, int id) {
-  if (id < 1 || id > std::ssize(columns)) throw std::out_of_range(fmt::format("{} with invalid id '{}'.", accessor, id));
+  if (id < 1 || id > std::ssize(columns))
+    throw std::out_of_range(fmt::format("{} with invalid id '{}'.", accessor, id));
   return columns.begin()[id - 1];
 }
 

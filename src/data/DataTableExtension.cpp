@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Strings.h"
 #include "framework/data/DataRowBase.h"
 #include "framework/data/TextCells.h"
 
@@ -15,7 +16,7 @@ template <class Element, class Parser>
 std::vector<Element> ParseList(std::string_view value, Parser parse) {
   std::vector<Element> list;
   if (value.empty()) return list;
-  for (const std::string_view piece : SplitText(value, ',')) list.push_back(parse(piece));
+  for (const std::string_view piece : Split(value, ',')) list.push_back(parse(piece));
   return list;
 }
 

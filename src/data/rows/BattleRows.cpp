@@ -44,9 +44,7 @@ void DRBattleEffect::Columns(const ColumnVisitor& column) {
   column("EndAni", &EndAni);
 }
 
-void DRBattleWeapon::Columns(const ColumnVisitor& column) {
-  column("AttackId", &AttackId);
-}
+void DRBattleWeapon::Columns(const ColumnVisitor& column) { column("AttackId", &AttackId); }
 
 void DRBattleAdd::Columns(const ColumnVisitor& column) {
   column("SkillId", &SkillId);
@@ -59,9 +57,7 @@ void DRBattleChance::Columns(const ColumnVisitor& column) {
   column("Param", &Param);
 }
 
-void DRBattleAttributes::Columns(const ColumnVisitor& column) {
-  column("Effect", &Effect);
-}
+void DRBattleAttributes::Columns(const ColumnVisitor& column) { column("Effect", &Effect); }
 
 void DRBattleAttack::Columns(const ColumnVisitor& column) {
   column("TriggerTime", &TriggerTime);
@@ -70,9 +66,7 @@ void DRBattleAttack::Columns(const ColumnVisitor& column) {
   column("SoundKey", &SoundKey);
 }
 
-void DRBattleCondition::Columns(const ColumnVisitor& column) {
-  column("Param", &Param);
-}
+void DRBattleCondition::Columns(const ColumnVisitor& column) { column("Param", &Param); }
 
 void DRSkill::Columns(const ColumnVisitor& column) {
   column("Name", &Name);

@@ -11,7 +11,7 @@ class DRBattleSkill : public DataRow {
   int Level = 0;
   int ConditionIdArr = 0;  // One condition model, if above 0.
   std::string SoundKey;
-  float TriggerTime = 0;  // Unread.
+  float TriggerTime = 0;     // Unread.
   float ActionDuration = 0;  // Unread.
   std::vector<int> AbilityArr;
   int ManaCost = 0;
@@ -33,8 +33,8 @@ class DRBattleAbility : public DataRow {
   int IsSelf = 0;
   std::vector<int> ChanceIdArr;  // Only the first counts; 6001 means damage over time.
   int ConditionIdArr = 0;
-  int TriggerCount = 0;  // Unread.
-  int Type = 0;  // 1 attribute buff, 2 skill modifier, 3 triggered, 5 marker.
+  int TriggerCount = 0;    // Unread.
+  int Type = 0;            // 1 attribute buff, 2 skill modifier, 3 triggered, 5 marker.
   std::vector<int> Param;  // By Type: DRBattleWeapon, DRBattleAdd, DRBattleAction.
   std::string Describe;
   std::string Text;  // Unread.
@@ -59,8 +59,8 @@ class DRBattleEffect : public DataRow {
  public:
   std::string PrefabUrl;
   std::string BeginAni;  // Unread.
-  int DurationAni = 0;  // Unread.
-  int EndAni = 0;  // Unread.
+  int DurationAni = 0;   // Unread.
+  int EndAni = 0;        // Unread.
 
  private:
   void Columns(const ColumnVisitor& column) override;
@@ -89,7 +89,7 @@ class DRBattleAdd : public DataRow {
 // Condition models. They share one id space with DRBattleAttributes.
 class DRBattleChance : public DataRow {
  public:
-  int Type = 0;  // Unread.
+  int Type = 0;                    // Unread.
   std::vector<std::string> Param;  // Pairs: condition key, number.
 
  private:

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "data/DataTableExtension.h"
-#include "framework/data/TextCells.h"
+#include "engine/core/Strings.h"
 
 namespace Lumenfall {
 
@@ -76,7 +76,7 @@ void DRUIForm::Columns(const ColumnVisitor& column) {
 bool DRUIForm::ParseDataRow(std::string_view line) {
   std::string unquoted(line);
   std::erase(unquoted, '"');
-  const auto cells = SplitText(unquoted, DataTableExtension::DataSplitSeparators);
+  const auto cells = Split(unquoted, DataTableExtension::DataSplitSeparators);
 
   constexpr std::array<std::size_t, 5> kCellOfColumn = {1, 3, 4, 5, 6};
   std::vector<std::string_view> columns;

@@ -17,9 +17,9 @@ class DRClientConfig : public DataRow {
   int OfflineGoldMaxTime = 0;
   int MaxLevel = 0;
   std::vector<int> CharacterUnlock;  // Chapter needed, per hero.
-  std::vector<int> CombatPosition;  // Chapter needed, per hero cell.
-  int GiftUnlock = 0;  // Hero level.
-  int TrainUnlock = 0;  // Hero level.
+  std::vector<int> CombatPosition;   // Chapter needed, per hero cell.
+  int GiftUnlock = 0;                // Hero level.
+  int TrainUnlock = 0;               // Hero level.
   float SecondaryAttributeLimit = 0;
   int OnlineRecord = 0;
   int TurnUnlock = 0;  // This and the next three: the chapter to be exceeded.
@@ -36,9 +36,9 @@ class DRClientConfig : public DataRow {
 class DRAdverntureConst : public DataRow {
  public:
   float LevelExpRate = 0;  // Unread.
-  float LevelRate = 0;  // Unread.
-  float MaxRate = 0;  // Unread.
-  float MinRate = 0;  // Unread.
+  float LevelRate = 0;     // Unread.
+  float MaxRate = 0;       // Unread.
+  float MinRate = 0;       // Unread.
   std::vector<float> LevelAddRate;
   std::vector<float> LevelReduceRate;
 
@@ -52,9 +52,9 @@ class DRBagConstList : public DataRow {
   int BagColNum = 0;  // Unread.
   int DepotRowNum = 0;
   int DepotColNum = 0;
-  int BagFieldNum = 0;  // Unread.
-  int DepotFieldNum = 0;  // Pages.
-  int DepotBaseNum = 0;  // Cells unlocked from the start.
+  int BagFieldNum = 0;     // Unread.
+  int DepotFieldNum = 0;   // Pages.
+  int DepotBaseNum = 0;    // Cells unlocked from the start.
   int DepotUnlockNum = 0;  // Cells unlocked by one video.
 
  private:
@@ -82,7 +82,7 @@ class DRMusic : public DataRow {
   int SortOut = 0;
   int EquipDown = 0;
   int Reward2 = 0;
-  int Miss = 0;  // Unread.
+  int Miss = 0;    // Unread.
   int Equip1 = 0;  // Unread.
   int Equip2 = 0;  // Unread.
   int Equip3 = 0;  // Unread.

@@ -10,16 +10,16 @@ class DREquipment : public DataRow {
   AttributeList Attributes;
   std::string Name;
   std::string NameText;
-  std::string Description;  // "0" for none.
+  std::string Description;      // "0" for none.
   std::string DescriptionText;  // Unread.
-  int Type = 0;  // DREquipType under which the collection book lists it.
+  int Type = 0;                 // DREquipType under which the collection book lists it.
   int MinShowLevel = 0;
   std::string UI;
   int Quality = 0;
-  int Location = 0;  // DREquipType.
-  int Suit = 0;  // 0 for none.
+  int Location = 0;                        // DREquipType.
+  int Suit = 0;                            // 0 for none.
   std::vector<std::string> MainAttribute;  // Names from which one is drawn.
-  int Skill = 0;  // DRBattleAbility, if above 0.
+  int Skill = 0;                           // DRBattleAbility, if above 0.
 
  private:
   void Columns(const ColumnVisitor& column) override;
@@ -30,7 +30,7 @@ class DREquipPart : public DataRow {
  public:
   std::string Desc;  // Unread.
   std::string Name;
-  std::string IconUrl;  // Unread.
+  std::string IconUrl;    // Unread.
   std::string ItemBgUrl;  // Unread.
 
  private:
@@ -54,21 +54,21 @@ class DREquipType : public DataRow {
 class DREquipQuality : public DataRow {
  public:
   std::string Name;
-  std::string IconUrl;  // Unread.
+  std::string IconUrl;      // Unread.
   std::string SuitIconUrl;  // Unread.
   std::string IconBackUrl;  // Unread.
   float QualityAttributeRate = 0;
   std::vector<float> MainAttributeNum;  // Triples: count, weight, ratio.
-  std::string SoundKey;  // Unread.
+  std::string SoundKey;                 // Unread.
   std::string LightUrl;
   std::string BackUrl;
   std::string WordUrl;
   std::string BgBoxUrl;
   std::string StarUrl;  // Unread.
   std::string Color;
-  std::string OutColor;  // Unread.
-  std::string Durable;  // Unread.
-  std::string StarMaxLevel;  // Unread.
+  std::string OutColor;        // Unread.
+  std::string Durable;         // Unread.
+  std::string StarMaxLevel;    // Unread.
   std::vector<int> StarRatio;  // Percent chance of each star limit.
   float QualityStrength = 0;
   std::string TransformQualityRate;  // quality_weight/quality_weight
@@ -99,10 +99,10 @@ class DRAttributes : public DataRow {
  public:
   std::string Name;
   std::string Key;
-  std::string Show;  // "%" for a rate.
+  std::string Show;   // "%" for a rate.
   int Equipment = 0;  // Unread.
   int Character = 0;  // Unread.
-  std::string Desc;  // Unread.
+  std::string Desc;   // Unread.
 
  private:
   void Columns(const ColumnVisitor& column) override;
@@ -113,9 +113,9 @@ class DRSuit : public DataRow {
  public:
   std::string SuitName;
   std::string Color;
-  std::string OutColor;  // Unread.
+  std::string OutColor;         // Unread.
   std::vector<int> SuitEffect;  // Pairs: pieces worn, DRBattleAbility.
-  std::vector<int> SuitPart;  // DREquipment.
+  std::vector<int> SuitPart;    // DREquipment.
 
  private:
   void Columns(const ColumnVisitor& column) override;
@@ -125,7 +125,7 @@ class DRSuit : public DataRow {
 class DRFurnaceLevel : public DataRow {
  public:
   float ForgingCost = 0;  // Unread.
-  float RecastCost = 0;  // Unread.
+  float RecastCost = 0;   // Unread.
   float TransformCost = 0;
   float Split = 0;
 
@@ -137,7 +137,7 @@ class DRFurnaceLevel : public DataRow {
 class DRFurnaceQuality : public DataRow {
  public:
   float ForgingCostRate = 0;  // Unread.
-  float RecastCostRate = 0;  // Unread.
+  float RecastCostRate = 0;   // Unread.
   float TransformCostRate = 0;
   float SplitRate = 0;
 

@@ -14,7 +14,7 @@ class DRCharacter : public DataRow {
   int AppearFieldId = 0;  // Chapter from which the hero is offered.
   std::string Desc;
   std::string AttributeDesc;  // Unread.
-  int AttackSoundKey = 0;  // Unread.
+  int AttackSoundKey = 0;     // Unread.
 
  private:
   void Columns(const ColumnVisitor& column) override;
@@ -43,7 +43,7 @@ class DRCharacterLevel : public DataRow {
   float CritDamage = 0;
   float ToughnessRate = 0;
   float Haste = 0;  // Unread.
-  int Exp = 0;  // To reach the next level.
+  int Exp = 0;      // To reach the next level.
   float MpRatio = 0;
 
  private:
@@ -58,8 +58,8 @@ class DRGift : public DataRow {
   int GetSkill_At(int index) const { return ByPosition("GetSkill_At", {Skill_1, Skill_2, Skill_3, Skill_4}, index); }
 
   int CharacterId = 0;
-  int Level = 0;  // Points spent.
-  int LevelPart = 0;  // Unread.
+  int Level = 0;             // Points spent.
+  int LevelPart = 0;         // Unread.
   AttributeList Attributes;  // The whole bonus at this count, not an increment.
   int Skill_1 = 0;
   int Skill_2 = 0;

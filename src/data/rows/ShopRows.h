@@ -10,7 +10,7 @@ class DRShopBox : public DataRow {
   int FirstTime = 0;
   int Time = 0;
   BraceList PartRule;  // {body part, weight} pairs.
-  int Quality = 0;  // DRShopBoxQuality.
+  int Quality = 0;     // DRShopBoxQuality.
 
  private:
   void Columns(const ColumnVisitor& column) override;
@@ -34,9 +34,9 @@ class DRShopBoxQuality : public DataRow {
 class DRShopGroup : public DataRow {
  public:
   BraceList QualityRule;  // {box quality, weight} pairs.
-  BraceList PartRule;  // {body part, weight} pairs.
-  int LevelRule = 0;  // Unread.
-  int PriceType = 0;  // Unread.
+  BraceList PartRule;     // {body part, weight} pairs.
+  int LevelRule = 0;      // Unread.
+  int PriceType = 0;      // Unread.
   int BoxPrice = 0;
 
  private:
@@ -49,7 +49,7 @@ class DRShopPage : public DataRow {
   std::string Desc;  // Unread.
   std::string Name;
   int HeroMaxLevel = 0;  // Level of the pieces.
-  std::vector<int> Pi;  // DRShopGroup for gold, then for diamonds.
+  std::vector<int> Pi;   // DRShopGroup for gold, then for diamonds.
 
  private:
   void Columns(const ColumnVisitor& column) override;

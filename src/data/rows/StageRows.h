@@ -8,15 +8,15 @@ namespace Lumenfall {
 class DREnmey : public DataRow {
  public:
   std::string Name;
-  int Type = 0;  // Unread.
-  int Team = 0;  // Unread.
-  std::string ResUrl;  // Icon.
+  int Type = 0;           // Unread.
+  int Team = 0;           // Unread.
+  std::string ResUrl;     // Icon.
   std::string AvatarUrl;  // Figure in battle.
-  int AnchorPos = 0;  // Unread.
-  int AvatarScale = 0;  // Unread.
-  int AttackId = 0;  // Unread.
-  int SkillLevelId = 0;  // DRBattleSkill.
-  int AbilityId = 0;  // DRBattleAbility, if above 0.
+  int AnchorPos = 0;      // Unread.
+  int AvatarScale = 0;    // Unread.
+  int AttackId = 0;       // Unread.
+  int SkillLevelId = 0;   // DRBattleSkill.
+  int AbilityId = 0;      // DRBattleAbility, if above 0.
   AttributeList Attributes;
   AttributeList SecondaryAttributes;
 
@@ -46,7 +46,7 @@ class DRStage : public DataRow {
  public:
   std::string Name;
   std::string ItemColor;  // Unread.
-  std::string IconUrl;  // Unread.
+  std::string IconUrl;    // Unread.
   std::string MapUrl;
   std::string MapBlurUrl;
   int Mength = 0;  // Steps; the last is the boss.
@@ -58,10 +58,10 @@ class DRStage : public DataRow {
   std::vector<int> EventRatio;  // Pairs: DRStageEvent, threshold.
   std::vector<int> Monster;
   int Boss = 0;
-  int LevelGold = 0;  // Offline gold per minute.
+  int LevelGold = 0;       // Offline gold per minute.
   float LeaveGoldAdd = 0;  // The same, per step reached.
-  int Gold = 0;  // Unread.
-  int Exp = 0;  // Unread.
+  int Gold = 0;            // Unread.
+  int Exp = 0;             // Unread.
 
  private:
   void Columns(const ColumnVisitor& column) override;
@@ -73,9 +73,9 @@ class DRStageEvent : public DataRow {
   std::string Name;
   std::string TypeIconUrl;
   std::string EventNodeUrl;  // Unread.
-  std::string SoundKey;  // Unread.
-  int Type = 0;  // Unread.
-  std::vector<int> Param;  // DRBattleAbility, or the weights of the gold multiples.
+  std::string SoundKey;      // Unread.
+  int Type = 0;              // Unread.
+  std::vector<int> Param;    // DRBattleAbility, or the weights of the gold multiples.
   std::string ProgressText;  // A texture, despite the name.
 
  private:
@@ -93,7 +93,7 @@ class DRTower : public DataRow {
   int Mength = 0;
   int MonsterNum = 0;
   int Gold = 0;
-  int Spar = 0;  // Diamonds.
+  int Spar = 0;              // Diamonds.
   AttributeList Attributes;  // Factors.
   float SecondaryAttributeRate = 0;
   std::vector<int> EventRatio;  // Pairs: DRStageEvent, threshold.

@@ -3,25 +3,21 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "engine/core/Strings.h"
 #include "framework/data/DataRowBase.h"
 
 namespace Lumenfall {
 namespace {
 
 template <class Number>
-Number ParseNumber(std::string_view text, std::string_view kind) {
+Number ParseCell(std::string_view text, std::string_view kind) {
   std::string_view digits = TrimText(text);
   if (digits.starts_with('+') && !digits.starts_with("+-")) digits.remove_prefix(1);
-  Number value{};
-  const char* const end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, value);
-  if (error != std::errc{} || stop != end || !std::isfinite(value)) {
-    throw DataError(fmt::format("'{}' is not {}", text, kind));
-  }
-  return value;
+  const auto value = ParseNumber<Number>(digits);
+  if (!value || !std::isfinite(*value)) throw DataError(fmt::format("'{}' is not {}", text, kind));
+  return *value;
 }
 
 bool EqualsInAnyCase(std::string_view text, std::string_view lowerCase) {
@@ -30,26 +26,16 @@ bool EqualsInAnyCase(std::string_view text, std::string_view lowerCase) {
 
 }  // namespace
 
-std::vector<std::string_view> SplitText(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator)) {
-    pieces.push_back(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  pieces.push_back(text);
-  return pieces;
-}
-
 std::string_view TrimText(std::string_view text, std::string_view characters) {
   text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
   return text.substr(0, text.find_last_not_of(characters) + 1);
 }
 
-int ParseInt(std::string_view text) { return ParseNumber<int>(text, "an integer"); }
+int ParseInt(std::string_view text) { return ParseCell<int>(text, "an integer"); }
 
-float ParseFloat(std::string_view text) { return ParseNumber<float>(text, "a number"); }
+float ParseFloat(std::string_view text) { return ParseCell<float>(text, "a number"); }
 
-double ParseDouble(std::string_view text) { return ParseNumber<double>(text, "a number"); }
+double ParseDouble(std::string_view text) { return ParseCell<double>(text, "a number"); }
 
 bool ParseBool(std::string_view text) {
   if (EqualsInAnyCase(TrimText(text), "true")) return true;
