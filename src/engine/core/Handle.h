@@ -11,6 +11,8 @@ namespace Lumenfall {
 // The class's name as written in the source, without its namespace.
 std::string TypeName(const std::type_info& type);
 
+class Node;
+
 // Anything that a Handle can refer to, or that can own a subscription.
 class Tracked {
  public:
@@ -28,6 +30,7 @@ class Tracked {
  private:
   template <class T>
   friend class Handle;
+  friend class Node;
 
   std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Signal.h"
+#include "engine/draw/SceneWalk.h"
 #include "engine/input/Pointer.h"
 #include "engine/scene/Behaviour.h"
 
@@ -59,6 +60,7 @@ class PointerRouter {
   Handle<Behaviour> m_dragged;
   Handle<Behaviour> m_hovered;
   Handle<Behaviour> m_keyboard;
+  mutable std::vector<SeenNode> m_seen;
 };
 
 }  // namespace Lumenfall

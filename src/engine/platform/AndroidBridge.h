@@ -27,7 +27,7 @@ class AndroidBridge {
     return {};
   }
 
-  // At the beginning of the next frame it reaches Behaviour::OnMessage on the root's child of that name.
+  // At the beginning of the next frame it reaches Behaviour::OnMessage on the node of that name.
   void Send(Reply reply) { m_replies.push_back(std::move(reply)); }
   std::vector<Reply> TakeReplies() { return std::exchange(m_replies, {}); }
 

@@ -13,6 +13,8 @@ class SdlWindow {
  public:
   // Without a size it takes the design's proportions and fits the desktop. Throws std::runtime_error.
   SdlWindow(const std::string& title, std::optional<PixelSize> size, const std::string& iconFile);
+  // One that nobody sees and that needs no desktop, for taking pictures.
+  explicit SdlWindow(PixelSize size);
   ~SdlWindow();
 
   PixelSize Size() const;
@@ -20,6 +22,11 @@ class SdlWindow {
 
   // Plays until the window is closed or the process is told to end. Focus has been lost by the time it returns.
   void Run(Engine& engine);
+
+  // Draws the scene as it stands and shows it.
+  void Present(Engine& engine);
+  // Draws it into a PNG file in place of showing it.
+  void SavePicture(Engine& engine, const std::string& file);
 
  private:
   struct State;

@@ -1,0 +1,227 @@
+#include "engine/sdl/SdlWindow.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <thread>
+
+#include "engine/input/PointerRouter.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/scene/Node.h"
+#include "engine/sdl/SdlTextures.h"
+
+namespace Lumenfall {
+namespace {
+
+using FrameClock = std::chrono::steady_clock;
+
+constexpr std::chrono::nanoseconds kShortestFrame(1'000'000'000 / 60 + 1);
+// While minimised; it only bounds how long a signal to end can go unnoticed.
+constexpr int kIdleWaitMilliseconds = 500;
+constexpr float kDesktopShare = 0.92f;
+constexpr SDL_Color kSurround{0x14, 0x0d, 0x1d, 0xff};
+
+class VideoSystem {
+ public:
+  explicit VideoSystem(bool offscreen) {
+    if (offscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+      SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+    // With no desktop SDL falls back on a window that nobody could see or close.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("No display: the game needs a desktop to open its window on.");
+    }
+  }
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+class DesktopClipboard : public Clipboard {
+ public:
+  std::string GetText() const override {
+    const SdlOwner<void, SDL_free> text(SDL_GetClipboardText());
+    return text ? static_cast<const char*>(text.get()) : "";
+  }
+  void SetText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+};
+
+PixelSize SizeForDesktop() {
+  SDL_Rect desktop{0, 0, static_cast<int>(kDesignSize.x), static_cast<int>(kDesignSize.y)};
+  SDL_GetDisplayUsableBounds(0, &desktop);
+  const float zoom = kDesktopShare * std::min(desktop.w / kDesignSize.x, desktop.h / kDesignSize.y);
+  return {Truncate(std::round(kDesignSize.x * zoom)), Truncate(kDesignSize.y * zoom)};
+}
+
+// Centres the scene, as large as it fits.
+Transform WorldToPixels(const Engine& engine, PixelSize area) {
+  const Vec2 scene = engine.Root().Size();
+  const float zoom = std::min(area.width / scene.x, area.height / scene.y);
+  return Transform::Of({area.width / 2.0f, area.height / 2.0f}, {zoom, -zoom}, 0);
+}
+
+}  // namespace
+
+struct SdlWindow::State {
+  State(const std::string& title, std::optional<PixelSize> size, bool offscreen)
+      : video(offscreen),
+        window(OpenWindow(title, size ? *size : SizeForDesktop())),
+        renderer(OrThrow(SDL_CreateRenderer(window.get(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC), "Cannot draw")),
+        textures(*renderer),
+        painter(textures) {}
+
+  static SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
+    return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                    size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                   "Cannot open the window");
+  }
+
+  PixelSize Pixels() const {
+    PixelSize size;
+    SDL_GetRendererOutputSize(renderer.get(), &size.width, &size.height);
+    return size;
+  }
+
+  // The pointer is reported in window coordinates, which are not pixels on a dense display.
+  Vec2 ToWorld(const Engine& engine, int x, int y) const {
+    PixelSize size;
+    SDL_GetWindowSize(window.get(), &size.width, &size.height);
+    return WorldToPixels(engine, size).Invert({x + 0.5f, y + 0.5f});
+  }
+
+  void Draw(Engine& engine) {
+    textures.Trim();
+    painter.Paint(engine.Root(), WorldToPixels(engine, Pixels()));
+    SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+    SDL_RenderClear(renderer.get());
+    for (const Painter::Batch& batch : painter.Batches()) {
+      SDL_Texture* texture = textures.Texture(batch.texture);
+      const Painter::Vertex& first = painter.Vertices()[batch.firstVertex];
+      constexpr int kStride = sizeof(Painter::Vertex);
+      SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
+                            reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x, kStride,
+                            static_cast<int>(batch.vertexCount), &painter.Indices()[batch.firstIndex],
+                            static_cast<int>(batch.indexCount), sizeof(int));
+    }
+  }
+
+  // A touch arrives as the mouse, made from the first finger down.
+  void OnPointer(Engine& engine, const SDL_Event& event) {
+    PointerRouter& pointer = engine.Pointer();
+    if (event.type == SDL_MOUSEMOTION) {
+      lastPointer = ToWorld(engine, event.motion.x, event.motion.y);
+      pointer.Move(lastPointer);
+    } else if (event.type == SDL_MOUSEWHEEL) {
+      pointer.Wheel(lastPointer, event.wheel.preciseY - event.wheel.preciseX);
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+      lastPointer = ToWorld(engine, event.button.x, event.button.y);
+      event.type == SDL_MOUSEBUTTONDOWN ? pointer.Press(lastPointer) : pointer.Release(lastPointer);
+    }
+  }
+
+  void OnKey(KeyboardHandler& keyboard, const SDL_Event& event) const {
+    if (event.type == SDL_TEXTINPUT) return keyboard.OnTyped(event.text.text);
+    const SDL_Keysym key = event.key.keysym;
+    if (key.sym == SDLK_BACKSPACE) keyboard.OnBackspace();
+    if (key.sym == SDLK_v && key.mod & KMOD_CTRL) keyboard.OnTyped(clipboard.GetText());
+  }
+
+  void OnEvent(Engine& engine, const SDL_Event& event) {
+    switch (event.type) {
+      case SDL_QUIT:
+        closed = true;
+        break;
+      case SDL_WINDOWEVENT:
+        engine.SetFocus(!(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
+        break;
+      case SDL_RENDER_DEVICE_RESET:
+        textures.Clear();
+        break;
+      case SDL_MOUSEMOTION:
+      case SDL_MOUSEWHEEL:
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (engine.HasFocus()) OnPointer(engine, event);
+        break;
+      case SDL_TEXTINPUT:
+      case SDL_KEYDOWN:
+        if (KeyboardHandler* keyboard = engine.Pointer().Keyboard()) OnKey(*keyboard, event);
+        break;
+    }
+  }
+
+  // A fast mouse reports many moves a frame, and only the last of a run matters. A release ends the round, so that
+  // every tap is followed by a frame before the next one is seen.
+  void TakeEvents(Engine& engine) {
+    SDL_Event event, next;
+    if (!engine.HasFocus()) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+    while (SDL_PollEvent(&event)) {
+      const bool superseded = event.type == SDL_MOUSEMOTION &&
+                              SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                              next.type == SDL_MOUSEMOTION;
+      if (!superseded) OnEvent(engine, event);
+      if (event.type == SDL_MOUSEBUTTONUP) return;
+    }
+  }
+
+  VideoSystem video;
+  SdlOwner<SDL_Window, SDL_DestroyWindow> window;
+  SdlOwner<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  SdlTextures textures;
+  Painter painter;
+  DesktopClipboard clipboard;
+  Vec2 lastPointer;
+  bool closed = false;
+};
+
+SdlWindow::SdlWindow(const std::string& title, std::optional<PixelSize> size, const std::string& iconFile)
+    : m_state(std::make_unique<State>(title, size, false)) {
+  if (const SurfaceOwner icon{IMG_Load(iconFile.c_str())}) SDL_SetWindowIcon(m_state->window.get(), icon.get());
+}
+
+SdlWindow::SdlWindow(PixelSize size) : m_state(std::make_unique<State>("", size, true)) {}
+
+SdlWindow::~SdlWindow() = default;
+
+PixelSize SdlWindow::Size() const { return m_state->Pixels(); }
+
+Clipboard& SdlWindow::GetClipboard() const { return m_state->clipboard; }
+
+void SdlWindow::Run(Engine& engine) {
+  for (auto lastFrame = FrameClock::now(), due = lastFrame; m_state->TakeEvents(engine), !m_state->closed;) {
+    const auto now = FrameClock::now();
+    const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
+    if (!engine.HasFocus()) continue;
+    engine.Step(elapsed.count());
+    Present(engine);
+    due = std::max(due + kShortestFrame, now);
+    std::this_thread::sleep_until(due);
+  }
+  engine.SetFocus(false);
+}
+
+void SdlWindow::Present(Engine& engine) {
+  m_state->Draw(engine);
+  SDL_RenderPresent(m_state->renderer.get());
+}
+
+void SdlWindow::SavePicture(Engine& engine, const std::string& file) {
+  m_state->Draw(engine);
+  const auto [width, height] = Size();
+  const SurfaceOwner picture(OrThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), file));
+  if (SDL_RenderReadPixels(m_state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+      IMG_SavePNG(picture.get(), file.c_str()) != 0) {
+    throw std::runtime_error(file + ": " + SDL_GetError());
+  }
+}
+
+}  // namespace Lumenfall
