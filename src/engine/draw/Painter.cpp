@@ -42,7 +42,8 @@ Outline CutTo(Outline outline, const Rect& clip) {
   if (std::ranges::all_of(outline.Span(), [&clip](const Corner& corner) { return clip.Contains(corner.position); })) {
     return outline;
   }
-  for (int axis = 0; axis < 2; ++axis) outline = CutAt(CutAt(outline, axis, clip.min[axis], 1), axis, clip.max[axis], -1);
+  for (int axis = 0; axis < 2; ++axis)
+    outline = CutAt(CutAt(outline, axis, clip.min[axis], 1), axis, clip.max[axis], -1);
   return outline;
 }
 

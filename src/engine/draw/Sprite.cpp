@@ -40,7 +40,8 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::Load(const std::string& file) {
     }
     const auto [width, height, left, top, right, bottom] = numbers;
     const std::string name(words[0]);
-    atlas->m_sprites[name] = MakeSprite(WithoutExtension(file) + "/" + name, {width, height}, {left, top, right, bottom});
+    atlas->m_sprites[name] =
+        MakeSprite(WithoutExtension(file) + "/" + name, {width, height}, {left, top, right, bottom});
   }
   return atlas;
 }

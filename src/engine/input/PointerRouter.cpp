@@ -80,7 +80,8 @@ void PointerRouter::Move(Vec2 position) {
 }
 
 void PointerRouter::BeginDrag() {
-  m_dragged = NearestHandler<DragHandler>(m_pressHit, [this](DragHandler& handler) { return handler.WantsDrag(m_event); });
+  m_dragged =
+      NearestHandler<DragHandler>(m_pressHit, [this](DragHandler& handler) { return handler.WantsDrag(m_event); });
   if (!m_dragged) return;
   m_dragging = true;
   m_clickable = nullptr;
@@ -107,7 +108,8 @@ void PointerRouter::Release(Vec2 position) {
 
 void PointerRouter::Wheel(Vec2 position, float notches) {
   if (m_down) return;
-  NearestHandler<WheelHandler>(HitTest(position), [notches](WheelHandler& handler) { return handler.OnWheel(notches); });
+  NearestHandler<WheelHandler>(HitTest(position),
+                               [notches](WheelHandler& handler) { return handler.OnWheel(notches); });
 }
 
 void PointerRouter::Cancel() {

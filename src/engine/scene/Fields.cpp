@@ -81,7 +81,9 @@ void Fields::Add(const Field& field) {
   m_fields.push_back(field);
 }
 
-void Fields::Action(std::string_view name, std::function<void()> call) { m_actions.emplace_back(name, std::move(call)); }
+void Fields::Action(std::string_view name, std::function<void()> call) {
+  m_actions.emplace_back(name, std::move(call));
+}
 
 const Fields::Field* Fields::Find(std::string_view name) const {
   const auto found = std::ranges::find(m_fields, name, &Field::name);

@@ -52,7 +52,9 @@ Transform Node::ToParent(const Rect& parentRect) const {
 
 Vec2 Node::LocalPosition() const { return m_parent ? PivotWithin(m_parent->LocalRect()) : m_place.position; }
 
-Transform Node::ToWorld() const { return m_parent ? m_parent->ToWorld() * ToParent(m_parent->LocalRect()) : Transform{}; }
+Transform Node::ToWorld() const {
+  return m_parent ? m_parent->ToWorld() * ToParent(m_parent->LocalRect()) : Transform{};
+}
 
 void Node::SetWorldPosition(Vec2 position) {
   if (!m_parent) return;

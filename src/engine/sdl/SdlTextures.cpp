@@ -75,8 +75,9 @@ const Patch& SdlTextures::OfSprite(const Sprite& sprite, Density density, Finish
 }
 
 const Patch& SdlTextures::OfGlyph(const GlyphKey& key) {
-  const auto [entry, added] = m_patches.try_emplace(kGlyphBit | uint64_t(key.typeface) << 60 |
-                                                    uint64_t(key.outline) << 48 | uint64_t(key.size) << 32 | key.character);
+  const auto [entry, added] =
+      m_patches.try_emplace(kGlyphBit | uint64_t(key.typeface) << 60 | uint64_t(key.outline) << 48 |
+                            uint64_t(key.size) << 32 | key.character);
   if (!added) return entry->second;
   const auto [bitmap, corner] = Engine::Current().GetFonts().Render(key);
   if (!bitmap.pixels.empty()) {
@@ -131,8 +132,9 @@ SdlTextures::Shelf& SdlTextures::ShelfFor(int width, int height) {
 
 int SdlTextures::AddTexture(int width, int height, bool isPage) {
   Entry& entry = m_textures[++m_nextId] = {nullptr, isPage, m_frame};
-  entry.texture.reset(OrThrow(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
-                              "Cannot make a texture"));
+  entry.texture.reset(
+      OrThrow(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+              "Cannot make a texture"));
   SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   return m_nextId;
 }

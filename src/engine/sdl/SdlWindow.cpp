@@ -74,7 +74,8 @@ struct SdlWindow::State {
   State(const std::string& title, std::optional<PixelSize> size, bool offscreen)
       : video(offscreen),
         window(OpenWindow(title, size ? *size : SizeForDesktop())),
-        renderer(OrThrow(SDL_CreateRenderer(window.get(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC), "Cannot draw")),
+        renderer(
+            OrThrow(SDL_CreateRenderer(window.get(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC), "Cannot draw")),
         textures(*renderer),
         painter(textures) {}
 
@@ -217,8 +218,10 @@ void SdlWindow::Present(Engine& engine) {
 void SdlWindow::SavePicture(Engine& engine, const std::string& file) {
   m_state->Draw(engine);
   const auto [width, height] = Size();
-  const SurfaceOwner picture(OrThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), file));
-  if (SDL_RenderReadPixels(m_state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) != 0 ||
+  const SurfaceOwner picture(
+      OrThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), file));
+  if (SDL_RenderReadPixels(m_state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
+          0 ||
       IMG_SavePNG(picture.get(), file.c_str()) != 0) {
     throw std::runtime_error(file + ": " + SDL_GetError());
   }

@@ -65,7 +65,9 @@ struct Placement {
       if (!size && natural.picture) size = (*natural.picture)[axis];
       const float edge = low ? 0 : high ? 1 : anchor[axis];
       // A node that grows with its content keeps the edge it was placed by.
-      const float share = ownPivot[axis] = pivot ? (*pivot)[axis] : fits && low.has_value() != high.has_value() ? edge : 0.5f;
+      const float share = ownPivot[axis] = pivot                                         ? (*pivot)[axis]
+                                           : fits && low.has_value() != high.has_value() ? edge
+                                                                                         : 0.5f;
       if (!size || (low && high)) {
         sizeDelta[axis] = -low.value_or(0) - high.value_or(0);
         position[axis] = offset + low.value_or(0) + sizeDelta[axis] * share;
@@ -158,7 +160,8 @@ void TemplateBuilder::BindToField(Node& node, std::string_view name, Origin orig
   for (const Node* holder = &node; holder; holder = holder->Parent()) {
     for (const auto& behaviour : holder->Behaviours()) {
       if (dot != std::string_view::npos && BehaviourKind::Of(*behaviour)->name != name.substr(0, dot)) continue;
-      if (const auto* field = m_fields.at(behaviour.get()).Find(name.substr(dot + 1))) return Attach(*field, node, origin);
+      if (const auto* field = m_fields.at(behaviour.get()).Find(name.substr(dot + 1)))
+        return Attach(*field, node, origin);
     }
   }
   origin.Fail(fmt::format("no behaviour on or above {} has a field {}", node.Name(), name));

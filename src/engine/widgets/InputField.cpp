@@ -13,7 +13,9 @@ void InputField::Bind(Fields& field) {
   field("value", m_value);
 }
 
-void InputField::Update() { m_label->SetText(Engine::Current().Pointer().Keyboard() == this ? m_value + "|" : m_value); }
+void InputField::Update() {
+  m_label->SetText(Engine::Current().Pointer().Keyboard() == this ? m_value + "|" : m_value);
+}
 
 void InputField::OnPointerClick(const PointerEvent&) { Engine::Current().Pointer().GiveKeyboardTo(this); }
 
@@ -21,7 +23,8 @@ void InputField::OnTyped(std::string_view text) { m_value += text; }
 
 void InputField::OnBackspace() {
   size_t lastCharacter = 0;
-  for (std::string_view rest = m_value; !rest.empty(); TakeCharacter(rest)) lastCharacter = m_value.size() - rest.size();
+  for (std::string_view rest = m_value; !rest.empty(); TakeCharacter(rest))
+    lastCharacter = m_value.size() - rest.size();
   m_value.resize(lastCharacter);
 }
 

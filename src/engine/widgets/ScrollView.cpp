@@ -109,7 +109,8 @@ Routine ScrollView::MeasureSpeed() {
   m_speed = 0;
   for (float before = Offset();; before = Offset()) {
     co_await NextFrame();
-    if (DeltaTime() > 0) m_speed = Lerp(m_speed, (Offset() - before) / DeltaTime(), DeltaTime() / kSpeedSmoothingSeconds);
+    if (DeltaTime() > 0)
+      m_speed = Lerp(m_speed, (Offset() - before) / DeltaTime(), DeltaTime() / kSpeedSmoothingSeconds);
   }
 }
 

@@ -84,7 +84,8 @@ void Text::Draw(Painter& painter, const View& view) const {
             painter.Patches().OfGlyph({m_style.typeface, glyph.character, inPixels(layout.fontSize), outline});
         const Vec2 pen{left + glyph.x, y};
         const Color color = outline > 0 ? m_outlineColor : glyph.color.value_or(GetColor().WithAlpha(1));
-        painter.Quad(view, patch, {pen + patch.box.min * (1 / pixelsPerUnit), pen + patch.box.max * (1 / pixelsPerUnit)},
+        painter.Quad(view, patch,
+                     {pen + patch.box.min * (1 / pixelsPerUnit), pen + patch.box.max * (1 / pixelsPerUnit)},
                      kWholePicture, color.WithAlpha(color.a * Alpha()));
       }
       baseline -= lineHeight;
