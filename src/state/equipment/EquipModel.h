@@ -19,9 +19,9 @@ inline constexpr std::array<std::string_view, 8> RandomProperties{"Hp",      "Mp
                                                                   "Physics", "Fire", "Ice",       "Poison"};
 
 inline constexpr std::array<std::string_view, 23> AllProperties{
-    "Hp",         "HpRecover", "Physics", "Fire",      "Ice",      "Poison",   "AtkSpeed",  "Def",
-    "PhysicsDef", "FireDef",   "IceDef",  "PoisonDef", "Puncture", "CritRate", "DodgeRate", "HitRate",
-    "ToughnessRate", "CritDamage", "Haste", "KillHp", "KillMp", "KillGold", "KillExp"};
+    "Hp",      "HpRecover", "Physics",   "Fire",     "Ice",      "Poison",    "AtkSpeed", "Def",           "PhysicsDef",
+    "FireDef", "IceDef",    "PoisonDef", "Puncture", "CritRate", "DodgeRate", "HitRate",  "ToughnessRate", "CritDamage",
+    "Haste",   "KillHp",    "KillMp",    "KillGold", "KillExp"};
 
 }  // namespace EquipConstant
 
