@@ -122,7 +122,8 @@ std::vector<Element> Repeated(std::vector<Element> elements) {
   std::vector<Element> all;
   for (Element& element : elements) {
     const auto condition = element.Take("if");
-    if (condition && (condition->value.empty() || condition->value == "false")) continue;
+    const auto veto = element.Take("unless");
+    if ((condition && condition->value.empty()) || (veto && !veto->value.empty())) continue;
     const auto repeat = element.Take("repeat");
     if (!repeat) {
       all.push_back(std::move(element));

@@ -1,0 +1,106 @@
+#include "playtest/TestPlayer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Game.h"
+#include "framework/ui/UIComponent.h"
+#include "shell/GameEntry.h"
+
+namespace Lumenfall {
+namespace {
+
+constexpr float kFadeInSeconds = 0.35f;
+constexpr size_t kMostSoundsKept = 256;
+
+std::string MakeTempFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "lumenfall-XXXXXX";
+  if (!mkdtemp(path.data())) throw PlaytestFailure("Cannot make " + path);
+  return path;
+}
+
+}  // namespace
+
+AudioDevice::Voice RecordingAudio::Play(const std::string& file, const Playback&) {
+  if (Played.size() == kMostSoundsKept) Played.erase(Played.begin(), Played.begin() + kMostSoundsKept / 2);
+  const size_t name = file.rfind('/') + 1;
+  Played.push_back(file.substr(name, file.rfind('.') - name));
+  return 0;
+}
+
+TestPlayer::TestPlayer(PlayerOptions options)
+    : Driver(Clock),
+      m_options(std::move(options)),
+      m_ownsDataDir(m_options.dataDir.empty()),
+      m_random(m_options.seed),
+      m_capture([this](Log::Level level, std::string_view line) { OnLogLine(level, line); }) {
+  if (m_ownsDataDir) m_options.dataDir = MakeTempFolder();
+  if (m_options.assetRoot.empty()) m_options.assetRoot = LUMENFALL_ASSET_DIR;
+}
+
+TestPlayer::~TestPlayer() {
+  Kill();
+  std::error_code ignored;
+  if (m_ownsDataDir) std::filesystem::remove_all(m_options.dataDir, ignored);
+}
+
+void TestPlayer::Launch() {
+  m_game = std::make_unique<Game>(Platform{m_options.assetRoot, m_options.screen, Clock, m_random, Audio, Android, Board},
+                                  GameOptions{m_options.dataDir, m_options.language});
+}
+
+void TestPlayer::Start() {
+  Launch();
+  WaitUntil([this] { return m_game->ReachedMain() && !GameEntry::UI->IsLoadingAnyUIForm(); }, "the main view");
+  Advance(kFadeInSeconds);
+}
+
+// Answers that were on their way die with the process.
+void TestPlayer::Kill() {
+  m_game.reset();
+  Android.TakeReplies();
+}
+
+void TestPlayer::Quit() {
+  m_game->GetEngine().SetFocus(false);
+  AfterFrame();
+  Kill();
+}
+
+void TestPlayer::KillAndRestart(double secondsAway) {
+  Kill();
+  Clock.Advance(secondsAway);
+  Start();
+}
+
+void TestPlayer::QuitAndRestart(double secondsAway) {
+  Quit();
+  KillAndRestart(secondsAway);
+}
+
+void TestPlayer::LeaveFor(double seconds) {
+  m_game->GetEngine().SetFocus(false);
+  Clock.Advance(seconds);
+  m_game->GetEngine().SetFocus(true);
+  Frames();
+}
+
+bool TestPlayer::LoggedError(std::string_view fragment) const {
+  return std::ranges::any_of(m_errors, [=](const std::string& error) { return error.find(fragment) != error.npos; });
+}
+
+void TestPlayer::OnLogLine(Log::Level level, std::string_view line) {
+  if (level == Log::Level::Error) m_errors.emplace_back(line);
+  if (Log::IsVerbose()) fmt::print(stderr, "{}\n", line);
+}
+
+void TestPlayer::AfterFrame() {
+  while (m_errorsJudged < m_errors.size()) {
+    const std::string& error = m_errors[m_errorsJudged++];
+    const auto allows = [&error](const std::string& fragment) { return error.find(fragment) != error.npos; };
+    if (std::ranges::none_of(m_allowedErrors, allows)) throw PlaytestFailure("The game logged an error: " + error);
+  }
+}
+
+}  // namespace Lumenfall

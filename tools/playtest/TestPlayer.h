@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Clipboard.h"
+#include "playtest/Driver.h"
+#include "shell/platform/DesktopAndroid.h"
+
+namespace Lumenfall {
+
+class Game;
+
+// Notes what is played, and plays nothing.
+class RecordingAudio : public AudioDevice {
+ public:
+  Voice Play(const std::string& file, const Playback& playback) override;
+
+  // The names of the latest files, without folder or extension; oldest first.
+  std::vector<std::string> Played;
+};
+
+struct PlayerOptions {
+  // Empty for the shipped content, which lies beside the build's programs.
+  std::string assetRoot;
+  // Empty for a folder of its own that is gone afterwards.
+  std::string dataDir;
+  std::string language = "English";
+  PixelSize screen{750, 1334};
+  uint64_t seed = 1;
+};
+
+// The real game with no window. An error in the log that was not expected fails the frame in which it was written.
+class TestPlayer : public Driver {
+ public:
+  explicit TestPlayer(PlayerOptions options = {});
+  ~TestPlayer() override;
+
+  // Launches the game and plays until the main view is up and has faded in.
+  void Start();
+  // Launches it and plays no frame.
+  void Launch();
+  bool Running() const { return m_game != nullptr; }
+  Game& GetGame() const { return *m_game; }
+
+  // Ends it as SIGKILL would: nothing more is written.
+  void Kill();
+  // Ends it as closing the window would.
+  void Quit();
+  void KillAndRestart(double secondsAway = 0);
+  void QuitAndRestart(double secondsAway = 0);
+  // Minimises it, and comes back later. Negative seconds set the clock back.
+  void LeaveFor(double seconds);
+
+  // From now on an error that contains this is no failure.
+  void AllowError(std::string fragment) { m_allowedErrors.push_back(std::move(fragment)); }
+  // Whether any error so far contained this.
+  bool LoggedError(std::string_view fragment) const;
+
+  const PlayerOptions& Options() const { return m_options; }
+
+  ManualClock Clock;
+  DesktopAndroid Android;
+  RecordingAudio Audio;
+  Clipboard Board;
+
+ private:
+  void AfterFrame() override;
+  void OnLogLine(Log::Level level, std::string_view line);
+
+  PlayerOptions m_options;
+  bool m_ownsDataDir;
+  SeededRandom m_random;
+  std::vector<std::string> m_allowedErrors;
+  std::vector<std::string> m_errors;
+  size_t m_errorsJudged = 0;
+  Log::Capture m_capture;
+  std::unique_ptr<Game> m_game;
+};
+
+}  // namespace Lumenfall
