@@ -28,7 +28,9 @@ struct Probe : Behaviour {
   void OnDisabled() override { Note("disabled"); }
   void OnDestroyed() override { Note("destroyed"); }
   void OnApplicationFocus(bool focus) override { focusChanges.emplace_back(focus, Now()); }
-  void OnMessage(std::string_view method, std::string_view text) override { message = fmt::format("{} {}", method, text); }
+  void OnMessage(std::string_view method, std::string_view text) override {
+    message = fmt::format("{} {}", method, text);
+  }
 
   Handle<Node> other;
   int number = 0;

@@ -30,7 +30,8 @@ TEST_F(Templates, BindFieldsOperationsAndPieces) {
       <Node repeat="3" field="m_rows" name="row$n"/>
       <Card name="inner"><Text field="m_title" text="inner"/></Card>
       <Button name="flip" onClick="Flip" label="m_title" key="Some/Key" style="danger"/>
-    </Card>)").Require<Card>();
+    </Card>)")
+                   .Require<Card>();
   EXPECT_EQ(card.m_speed, 2.5f);
   EXPECT_EQ(card.m_title->GetText(), "Some/Key");
   EXPECT_EQ(card.m_partner->m_title->GetText(), "inner");

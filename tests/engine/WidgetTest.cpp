@@ -15,7 +15,8 @@ using ::testing::ElementsAre;
 
 struct Widgets : TemplateFixture {
   Widgets() {
-    for (Button* button : Build(*ReadFile(LUMENFALL_SOURCE_DIR "/tests/engine/Widgets.xml")).GetAllInChildren<Button>()) {
+    for (Button* button :
+         Build(*ReadFile(LUMENFALL_SOURCE_DIR "/tests/engine/Widgets.xml")).GetAllInChildren<Button>()) {
       button->Clicked.Connect(button, [this, button] { clicked.push_back(button->GetNode().Name()); });
     }
     player.Frames();

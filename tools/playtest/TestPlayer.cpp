@@ -46,8 +46,9 @@ TestPlayer::~TestPlayer() {
 }
 
 void TestPlayer::Launch() {
-  m_game = std::make_unique<Game>(Platform{m_options.assetRoot, m_options.screen, Clock, m_random, Audio, Android, Board},
-                                  GameOptions{m_options.dataDir, m_options.language});
+  m_game =
+      std::make_unique<Game>(Platform{m_options.assetRoot, m_options.screen, Clock, m_random, Audio, Android, Board},
+                             GameOptions{m_options.dataDir, m_options.language});
 }
 
 void TestPlayer::Start() {

@@ -33,8 +33,8 @@ class Tour : public TestPlayer {
 };
 
 // LUMENFALL_TOUR(Shop) { tour.Start(); ... }
-#define LUMENFALL_TOUR(Name)                                                                \
-  static void Tour##Name(Tour& tour);                                                       \
+#define LUMENFALL_TOUR(Name)                                                                         \
+  static void Tour##Name(Tour& tour);                                                                \
   [[maybe_unused]] static const bool kToured##Name = Tour::Legs().emplace(#Name, Tour##Name).second; \
   static void Tour##Name(Tour& tour)
 
