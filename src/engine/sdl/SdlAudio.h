@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/platform/AudioDevice.h"
 
@@ -22,6 +23,9 @@ class SdlAudio : public AudioDevice {
 
  private:
   struct Mixer;
+
+  // Nothing for a voice that is over.
+  std::optional<int> ChannelOf(Voice voice) const;
 
   std::unique_ptr<Mixer> m_mixer;
   Voice m_lastVoice = 0;

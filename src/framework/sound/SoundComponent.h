@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,7 +10,7 @@
 
 namespace Lumenfall {
 
-// Plays sound assets in named groups, and holds them all while the game is out of sight.
+// Plays sound assets in named groups.
 class SoundComponent : public FrameworkComponent {
  public:
   explicit SoundComponent(AudioDevice& device) : m_device(device) {}
@@ -28,13 +29,12 @@ class SoundComponent : public FrameworkComponent {
   void ResumeSound(int serialId) { SetPaused(serialId, false); }
   void StopAllSounds();
 
-  void OnApplicationFocus(bool focus) override { m_device.Suspend(!focus); }
-
  private:
   struct Loading {
     bool paused = false;
   };
 
+  std::optional<AudioDevice::Voice> VoiceOf(int serialId) const;
   void SetPaused(int serialId, bool paused);
 
   AudioDevice& m_device;

@@ -12,7 +12,7 @@ class UIGroup;
 // The behaviour on the root of a form's template. An override runs its base's too.
 //
 // An opening is OnInit (only for a new object), OnOpen, OnDepthChanged, OnResume, OnReveal. A closing is OnClose, and
-// on a later frame OnRecycle; the hidden object is then kept for the next opening. A form may open and close forms,
+// then, once the closing call is over, OnRecycle; the hidden object is then kept for the next opening. A form may open and close forms,
 // itself included, from any of these.
 class UIFormLogic : public Behaviour {
  public:
@@ -45,6 +45,7 @@ class UIFormLogic : public Behaviour {
   std::string m_assetName;
   int m_serialId = 0;
   int m_depthInGroup = 0;
+  bool m_opening = false;
   bool m_pausesCovered = false;
   bool m_paused = true;
   bool m_covered = true;
