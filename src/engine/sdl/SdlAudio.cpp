@@ -71,7 +71,8 @@ struct SdlAudio::Mixer {
     Mix_HaltMusic();
     music.reset(Mix_LoadMUS_RW(SDL_RWFromFile(file.c_str(), "rb"), SDL_TRUE));
     Mix_VolumeMusic(Level(playback.volume));
-    if (music && Mix_FadeInMusicPos(music.get(), -1, Milliseconds(playback.fadeInSeconds), playback.startSeconds) == 0) {
+    if (music &&
+        Mix_FadeInMusicPos(music.get(), -1, Milliseconds(playback.fadeInSeconds), playback.startSeconds) == 0) {
       return kStream;
     }
     Log::Error("{}: {}", file, Mix_GetError());

@@ -13,7 +13,8 @@ void ObjectPool::Register(std::unique_ptr<ObjectBase> object, bool spawned) {
 }
 
 ObjectBase* ObjectPool::Spawn() {
-  const auto slot = std::ranges::find_if(m_slots, [](const Slot& each) { return !each.inUse && each.object->Target(); });
+  const auto slot =
+      std::ranges::find_if(m_slots, [](const Slot& each) { return !each.inUse && each.object->Target(); });
   if (slot == m_slots.end()) return nullptr;
   slot->inUse = true;
   ObjectBase* object = slot->object.get();
@@ -22,7 +23,8 @@ ObjectBase* ObjectPool::Spawn() {
 }
 
 void ObjectPool::Unspawn(const Tracked* target) {
-  const auto slot = std::ranges::find(m_slots, target, [](const Slot& each) -> const Tracked* { return each.object->Target(); });
+  const auto slot =
+      std::ranges::find(m_slots, target, [](const Slot& each) -> const Tracked* { return each.object->Target(); });
   if (!target || slot == m_slots.end() || !slot->inUse) return;
   slot->inUse = false;
   slot->idleSince = GameTime();

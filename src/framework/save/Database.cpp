@@ -32,8 +32,8 @@ void Database::Close::operator()(sqlite3* connection) const { sqlite3_close(conn
 
 void Database::Open(const std::string& path) {
   sqlite3* connection = nullptr;
-  const int result =
-      sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int result = sqlite3_open_v2(path.c_str(), &connection,
+                                     SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   m_connection.reset(connection);
   if (result != SQLITE_OK) throw DatabaseError(sqlite3_errstr(result));
   if (sqlite3_db_readonly(connection, "main") == 1) throw DatabaseError("the file is write-protected");
@@ -59,11 +59,13 @@ std::string Database::Execute(const std::string& sql) {
 }
 
 void Database::RollBack() {
-  if (!sqlite3_get_autocommit(m_connection.get())) sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (!sqlite3_get_autocommit(m_connection.get()))
+    sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Database::SetCheckpointOnClose(bool checkpoint) {
-  if (m_connection) sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
+  if (m_connection)
+    sqlite3_db_config(m_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, checkpoint ? 0 : 1, nullptr);
 }
 
 }  // namespace Lumenfall

@@ -123,7 +123,8 @@ void JsonReader::ForEachElement(const Visit& read) const {
 void JsonReader::ForEachMember(const std::function<void(const std::string&, JsonReader)>& read) const {
   const Json& json = At(m_value);
   if (!json.is_object()) ThrowExpected("an object", json);
-  for (const auto& member : json.items()) Within(member.key(), [&] { read(member.key(), JsonReader(&member.value())); });
+  for (const auto& member : json.items())
+    Within(member.key(), [&] { read(member.key(), JsonReader(&member.value())); });
 }
 
 void JsonReader::Member(std::string_view name, const Visit& read) const {

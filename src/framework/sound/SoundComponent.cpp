@@ -26,7 +26,8 @@ int SoundComponent::PlaySound(const std::string& assetName, std::string_view gro
   Require<ResourceComponent>().Locate(
       this, assetName, loadPriority,
       [this, serialId, group, params](const std::string& file) {
-        if (const auto loading = m_loading.extract(serialId)) group->Play(serialId, file, params, loading.mapped().paused);
+        if (const auto loading = m_loading.extract(serialId))
+          group->Play(serialId, file, params, loading.mapped().paused);
       },
       [this, serialId](const std::string& error) {
         m_loading.erase(serialId);

@@ -12,8 +12,8 @@ class UIGroup;
 // The behaviour on the root of a form's template. An override runs its base's too.
 //
 // An opening is OnInit (only for a new object), OnOpen, OnDepthChanged, OnResume, OnReveal. A closing is OnClose, and
-// then, once the closing call is over, OnRecycle; the hidden object is then kept for the next opening. A form may open and close forms,
-// itself included, from any of these.
+// then, once the closing call is over, OnRecycle; the hidden object is then kept for the next opening. A form may open
+// and close forms, itself included, from any of these.
 class UIFormLogic : public Behaviour {
  public:
   virtual void OnInit(const std::any& /*userData*/) {}
