@@ -54,7 +54,8 @@ struct Forms : FrameworkTest {
     return WriteAsset("UI/UIPrefabs/" + name + ".prefab", content);
   }
   int Ask(const std::string& name, bool pauses = false, SpyForm::Spy react = {}) {
-    return ui.OpenUIForm(Asset(name), "Popup", 0, pauses, SpyForm::Spy([=, this](SpyForm& form, const std::string& call) {
+    return ui.OpenUIForm(Asset(name), "Popup", 0, pauses,
+                         SpyForm::Spy([=, this](SpyForm& form, const std::string& call) {
                            if (call != "update") calls.push_back(name + " " + call);
                            if (react) react(form, call);
                          }));
@@ -110,8 +111,9 @@ TEST_F(Forms, MayCloseItselfFromAnyOfItsCalls) {
     ASSERT_NE(closed, nullptr) << when;
     EXPECT_FALSE(closed->GetNode().Active()) << when;
     EXPECT_THAT(ui.GetAllLoadedUIForms(), IsEmpty());
-    EXPECT_THAT(std::vector(calls.end() - 3, calls.end()),
-                ElementsAre(when == "update" ? "update reveal" : when + " " + when, when + " close", when + " recycle"));
+    EXPECT_THAT(
+        std::vector(calls.end() - 3, calls.end()),
+        ElementsAre(when == "update" ? "update reveal" : when + " " + when, when + " close", when + " recycle"));
   }
 }
 

@@ -23,7 +23,7 @@ TEST(Placeholders, ThatMakeNoSenseStayAsTheyAre) {
 TEST(Language, FollowsTheLocale) {
   using enum Language;
   const std::pair<const char*, Language> cases[] = {
-      {"zh_CN.UTF-8", Chinese}, {"zh", Chinese},         {"zh_TW.UTF-8", Traditional}, {"zh_HK", Traditional},
+      {"zh_CN.UTF-8", Chinese}, {"zh", Chinese},          {"zh_TW.UTF-8", Traditional}, {"zh_HK", Traditional},
       {"zh-Hans-HK", Chinese},  {"de_DE.UTF-8", English}, {"en_HK", English},           {"C", English}};
   for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }

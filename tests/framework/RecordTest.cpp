@@ -54,10 +54,12 @@ struct Chest {
 
 TEST(Record, IsWrittenInDeclaredOrderAndReadBackExactly) {
   const auto gem = std::make_shared<Gem>(Gem{9223372036854775807, Colour::Blue});
-  const Chest chest{-3, 0.1f, 0.30000000000000004, "宝\"箱", {true, false}, {gem, nullptr}, {{-2, 5}}, {{"a", {}}}, kMorning + 25ms};
-  const std::string text = R"({"level":-3,"weight":0.1,"worth":0.30000000000000004,"name":"宝\"箱","locks":[true,false],)"
-                           R"("gems":[{"id":9223372036854775807,"colour":1},null],"visits":{"-2":5},)"
-                           R"("named":{"a":{"id":0,"colour":0}},"opened":"2026-03-02T08:00:00.025Z"})";
+  const Chest chest{-3,        0.1f,        0.30000000000000004, "宝\"箱", {true, false}, {gem, nullptr},
+                    {{-2, 5}}, {{"a", {}}}, kMorning + 25ms};
+  const std::string text =
+      R"({"level":-3,"weight":0.1,"worth":0.30000000000000004,"name":"宝\"箱","locks":[true,false],)"
+      R"("gems":[{"id":9223372036854775807,"colour":1},null],"visits":{"-2":5},)"
+      R"("named":{"a":{"id":0,"colour":0}},"opened":"2026-03-02T08:00:00.025Z"})";
   EXPECT_EQ(Record::ToJson(chest), text);
   EXPECT_EQ(Record::ToJson(Record::FromJson<Chest>(text)), text);
 }
