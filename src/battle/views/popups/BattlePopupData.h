@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// What the battle page's popups are opened with. "BattleTimeSpeedUpUIForm" takes the slot's index as an int;
+// "BattleRefreshTowerUIForm" and "BattleEffectAddUIForm" take nothing.
+namespace Lumenfall {
+
+// What the chapter picker needs of the slot that opened it.
+class ChapterSlot : public Behaviour {
+ public:
+  virtual bool InAutoMode() const = 0;
+  virtual void StageInfo(int chapter) = 0;
+};
+
+// For "AreaSelectUIForm".
+struct ChapterModel {
+  int Index = 0;  // Of the slot.
+  int chapterId = 0;
+  Handle<ChapterSlot> battleScene;
+};
+
+struct EnemyInfoUIFormData {
+  int enemyId = 0;
+  int areaId = 0;  // The chapter, or the tower's layer.
+  int level = 0;   // The step; 0 in a list of enemies.
+  bool isTower = false;
+};
+
+struct SelectHeroUIFormData {
+  int BattleSceneId = 0;
+};
+
+}  // namespace Lumenfall
