@@ -46,7 +46,8 @@ void AdComponent::ShowFullScreenVideo(const std::string& /*adId*/, const AdCallb
 
 Routine AdComponent::StartFullScreenVideo(std::string adId, AdCallback onClose) {
   co_await WaitSeconds(kFullScreenDelay);
-  adManager->showFullScreenVideo(adId, [] { return true; }, std::move(onClose));
+  adManager->showFullScreenVideo(
+      adId, [] { return true; }, std::move(onClose));
 }
 
 void AdComponent::CheckAdLoaded() {
@@ -58,7 +59,9 @@ void AdComponent::CheckAdLoaded() {
   }
 }
 
-void AdComponent::UpdateAdCd() { adManager->updateAdCd(ConfigValue("adDelay"), ConfigValue("adCd"), ConfigValue("adMaxGames")); }
+void AdComponent::UpdateAdCd() {
+  adManager->updateAdCd(ConfigValue("adDelay"), ConfigValue("adCd"), ConfigValue("adMaxGames"));
+}
 
 void AdComponent::TryReloadRewardAd() {
   Log::Info("AdComponent: 尝试重新加载广告");

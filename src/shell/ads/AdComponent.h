@@ -31,7 +31,9 @@ class AdComponent : public FrameworkComponent {
   bool ShowRewardVideo(const std::string& adId, AdCallback onAdRewarded);
 
   // No feature of the game uses the rest.
-  void ShowBanner(const std::string& adId, AdCallback onBannerLoaded) { adManager->showBanner(adId, std::move(onBannerLoaded)); }
+  void ShowBanner(const std::string& adId, AdCallback onBannerLoaded) {
+    adManager->showBanner(adId, std::move(onBannerLoaded));
+  }
   void ShowFullScreenVideo(const std::string& adId);
   void ShowFullScreenVideo(const std::string& adId, const AdCallback& onClose);
   Routine StartFullScreenVideo(std::string adId, AdCallback onClose);

@@ -4,7 +4,8 @@
 
 namespace Lumenfall {
 
-bool BaseAdManager::showFullScreenVideo(const std::string& adId, const std::function<bool()>& onBefore, AdCallback onClose) {
+bool BaseAdManager::showFullScreenVideo(const std::string& adId, const std::function<bool()>& onBefore,
+                                        AdCallback onClose) {
   if (!(onBefore ? onBefore() : canShowFullScreenVideo())) {
     LumenLogger::Log("LumenAds", "Interstitial ad display conditions not met.");
     return false;

@@ -27,7 +27,9 @@ class BaseAdManager {
   virtual void doShowRewardAd(const std::string& adId) = 0;
   virtual void initAd() = 0;
 
-  void updateAdCd(int adDelay, int adCd, int adMaxGames) { interstitialAdDisplayCondition.emplace(adDelay, adCd, adMaxGames); }
+  void updateAdCd(int adDelay, int adCd, int adMaxGames) {
+    interstitialAdDisplayCondition.emplace(adDelay, adCd, adMaxGames);
+  }
   bool canShowFullScreenVideo() const { return interstitialAdDisplayCondition.value().AreConditionsMet(); }
   void GamePlayed() { interstitialAdDisplayCondition.value().GamePlayed(); }
   // Takes the newest waiting reward callback; empty when there is none.

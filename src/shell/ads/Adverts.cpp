@@ -11,7 +11,8 @@ void CloseBanner() { PlatformComponent::Instance().CloseAd(AdsType::AT_Banner_Bo
 void ShowInterstitial() { PlatformComponent::Instance().ShowAd(AdsType::AT_Interstitial, kInterstitialPlacement); }
 
 void ShowVideo(const Tracked* owner, std::function<void()> onRewarded) {
-  PlatformComponent::Instance().ShowAd(AdsType::AT_RewardVideo, kVideoPlacement,
+  PlatformComponent::Instance().ShowAd(
+      AdsType::AT_RewardVideo, kVideoPlacement,
       [owner = Handle(owner), onRewarded = std::move(onRewarded)](int /*type*/, CallBackStatus status) {
         if (owner && status == CallBackStatus::CALL_SUCCESS) onRewarded();
       });

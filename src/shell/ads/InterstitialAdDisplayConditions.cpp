@@ -14,20 +14,24 @@ using enum InterstitialAdConditionState;
 constexpr char kLogPrefix[] = "LumenAds - AdDisplayConditions - ";
 constexpr char kFirstShownKey[] = "Interstitial.FirstAppLaunch";
 constexpr int kSecondsAfterVideo = 5;
-constexpr std::array kStateNames{"FirstInterstitialReadyToShow", "FirstInterstitialTooEarly", "InterstitialTooEarlyAndNotEnoughGamesPlayed", "EnoughGamesWerePlayed", "RewardedVideoWasPlayedRecently", "InterstitialReadyToShow"};
+constexpr std::array kStateNames{
+    "FirstInterstitialReadyToShow", "FirstInterstitialTooEarly",      "InterstitialTooEarlyAndNotEnoughGamesPlayed",
+    "EnoughGamesWerePlayed",        "RewardedVideoWasPlayedRecently", "InterstitialReadyToShow"};
 
 int64_t NowInSeconds() { return DateUtil::GetTimeStamp(true); }
 
 }  // namespace
 
-InterstitialAdDisplayConditions::InterstitialAdDisplayConditions(int delayBeforeFirst, int delayBetween, int gamesBetween)
+InterstitialAdDisplayConditions::InterstitialAdDisplayConditions(int delayBeforeFirst, int delayBetween,
+                                                                 int gamesBetween)
     : _delayInSecondsBeforeFirstInterstitialAd(delayBeforeFirst),
       _delayInSecondsBetweenInterstitialAds(delayBetween),
       _maxGamesPlayedBetweenInterstitials(gamesBetween),
       _firstInterstitialDisplayed(PlayerPrefs().HasSetting(kFirstShownKey)),
       _lastInterstitialTime(NowInSeconds()),
       _lastRewardedVideoTime(NowInSeconds()) {
-  Log::Info("{}Interstitial ads display conditions set to : {} (first interstitial: {})", kLogPrefix, ToString(), _firstInterstitialDisplayed);
+  Log::Info("{}Interstitial ads display conditions set to : {} (first interstitial: {})", kLogPrefix, ToString(),
+            _firstInterstitialDisplayed);
 }
 
 InterstitialAdConditionState InterstitialAdDisplayConditions::GetCurrentConditionState() const {
@@ -48,15 +52,18 @@ bool InterstitialAdDisplayConditions::AreConditionsMet() const {
 }
 
 std::string InterstitialAdDisplayConditions::StatusText(InterstitialAdConditionState state) const {
-  if (state == RewardedVideoWasPlayedRecently) return fmt::format("{}s/{}s", NowInSeconds() - _lastRewardedVideoTime, kSecondsAfterVideo);
-  const int delay = _firstInterstitialDisplayed ? _delayInSecondsBetweenInterstitialAds : _delayInSecondsBeforeFirstInterstitialAd;
+  if (state == RewardedVideoWasPlayedRecently)
+    return fmt::format("{}s/{}s", NowInSeconds() - _lastRewardedVideoTime, kSecondsAfterVideo);
+  const int delay =
+      _firstInterstitialDisplayed ? _delayInSecondsBetweenInterstitialAds : _delayInSecondsBeforeFirstInterstitialAd;
   const std::string seconds = fmt::format("{}s/{}s", NowInSeconds() - _lastInterstitialTime, delay);
   if (!_firstInterstitialDisplayed || state == InterstitialReadyToShow) return seconds;
   return fmt::format("{} - {}/{}", seconds, _gamesPlayedSinceLastInterstitial, _maxGamesPlayedBetweenInterstitials);
 }
 
 std::string InterstitialAdDisplayConditions::ToString() const {
-  return fmt::format("Ads conditions set to: {}/{}/{}", _delayInSecondsBeforeFirstInterstitialAd, _delayInSecondsBetweenInterstitialAds, _maxGamesPlayedBetweenInterstitials);
+  return fmt::format("Ads conditions set to: {}/{}/{}", _delayInSecondsBeforeFirstInterstitialAd,
+                     _delayInSecondsBetweenInterstitialAds, _maxGamesPlayedBetweenInterstitials);
 }
 
 void InterstitialAdDisplayConditions::InterstitialDisplayed() {
@@ -67,7 +74,8 @@ void InterstitialAdDisplayConditions::InterstitialDisplayed() {
 }
 
 void InterstitialAdDisplayConditions::RewardedVideoDisplayed() {
-  Log::Info("{}Rewarded Videos Delay Fullscreen is enabled. Delaying the next interstitial by {}...", kLogPrefix, kSecondsAfterVideo);
+  Log::Info("{}Rewarded Videos Delay Fullscreen is enabled. Delaying the next interstitial by {}...", kLogPrefix,
+            kSecondsAfterVideo);
   _lastRewardedVideoTime = NowInSeconds();
 }
 

@@ -5,7 +5,14 @@
 
 namespace Lumenfall {
 
-enum class InterstitialAdConditionState { FirstInterstitialReadyToShow, FirstInterstitialTooEarly, InterstitialTooEarlyAndNotEnoughGamesPlayed, EnoughGamesWerePlayed, RewardedVideoWasPlayedRecently, InterstitialReadyToShow };
+enum class InterstitialAdConditionState {
+  FirstInterstitialReadyToShow,
+  FirstInterstitialTooEarly,
+  InterstitialTooEarlyAndNotEnoughGamesPlayed,
+  EnoughGamesWerePlayed,
+  RewardedVideoWasPlayedRecently,
+  InterstitialReadyToShow
+};
 
 // Keeps interstitials apart, by seconds and by games played.
 class InterstitialAdDisplayConditions {

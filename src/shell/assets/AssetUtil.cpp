@@ -11,11 +11,17 @@ std::string Path(std::string_view folder, std::string_view name, std::string_vie
 
 }  // namespace
 
-std::string GetDataTableAsset(std::string_view assetName, bool fromBytes) { return Path("DataTables", assetName, fromBytes ? "bytes" : "txt"); }
+std::string GetDataTableAsset(std::string_view assetName, bool fromBytes) {
+  return Path("DataTables", assetName, fromBytes ? "bytes" : "txt");
+}
 
-std::string GetConfigAsset(std::string_view assetName, bool fromBytes) { return Path("Configs", assetName, fromBytes ? "bytes" : "txt"); }
+std::string GetConfigAsset(std::string_view assetName, bool fromBytes) {
+  return Path("Configs", assetName, fromBytes ? "bytes" : "txt");
+}
 
-std::string GetUISpriteAsset(std::string_view folderName, std::string_view assetName) { return Path(fmt::format("UI/Textures/{}", folderName), assetName, "png"); }
+std::string GetUISpriteAsset(std::string_view folderName, std::string_view assetName) {
+  return Path(fmt::format("UI/Textures/{}", folderName), assetName, "png");
+}
 
 std::string GetUIFormAsset(std::string_view assetName) { return Path("UI/UIPrefabs", assetName, "prefab"); }
 std::string GetUIItemAsset(std::string_view assetName) { return Path("UI/UIPrefabs/UIItems", assetName, "prefab"); }
@@ -31,8 +37,51 @@ std::string GetSceneAsset(std::string_view assetName) { return Path("Scenes", as
 std::string GetUIQualitySpriteAsset(std::string_view assetName) { return GetUISpriteAsset("pinzhi", assetName); }
 std::string GetAllIconAsset() { return GetUIItemAsset("AllSpriteItem"); }
 
-std::vector<std::string> GetDataTableNames() { return {"Attributes", "Character", "CharacterLevel", "ClientConfig", "Enmey", "EnmeyLevel", "BattleAbility", "BattleAction", "BattleAdd", "BattleAttack", "BattleAttributes", "BattleChance", "BattleCondition", "BattleEffect", "BattleSkill", "BattleWeapon", "Equipment", "EquipPart", "EquipQuality", "EquipType", "Gift", "MainAttribute", "ShopBox", "ShopBoxQuality", "ShopGroup", "ShopPage", "Skill", "Stage", "FurnaceLevel", "FurnaceQuality", "Suit", "BagConstList", "StageEvent", "GiftSkill", "AdverntureConst", "Music", "Train", "CarteReward", "Tower", "TowerRankBuff"}; }
+std::vector<std::string> GetDataTableNames() {
+  return {"Attributes",
+          "Character",
+          "CharacterLevel",
+          "ClientConfig",
+          "Enmey",
+          "EnmeyLevel",
+          "BattleAbility",
+          "BattleAction",
+          "BattleAdd",
+          "BattleAttack",
+          "BattleAttributes",
+          "BattleChance",
+          "BattleCondition",
+          "BattleEffect",
+          "BattleSkill",
+          "BattleWeapon",
+          "Equipment",
+          "EquipPart",
+          "EquipQuality",
+          "EquipType",
+          "Gift",
+          "MainAttribute",
+          "ShopBox",
+          "ShopBoxQuality",
+          "ShopGroup",
+          "ShopPage",
+          "Skill",
+          "Stage",
+          "FurnaceLevel",
+          "FurnaceQuality",
+          "Suit",
+          "BagConstList",
+          "StageEvent",
+          "GiftSkill",
+          "AdverntureConst",
+          "Music",
+          "Train",
+          "CarteReward",
+          "Tower",
+          "TowerRankBuff"};
+}
 
-std::vector<std::string> GetSpriteAtlas() { return {"BoxIcon", "character", "equip", "monster", "quality", "skill", "MainView"}; }
+std::vector<std::string> GetSpriteAtlas() {
+  return {"BoxIcon", "character", "equip", "monster", "quality", "skill", "MainView"};
+}
 
 }  // namespace Lumenfall::AssetUtil

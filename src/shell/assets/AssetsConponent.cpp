@@ -15,7 +15,8 @@ constexpr int kItemLoadPriority = 1000000;
 }  // namespace
 
 AssetsConponent::AssetsConponent() {
-  for (const char* page : {"Storage/StorageView", "Tavern/TavernView", "Battle/BattleView", "Main/ShopUIForm", "Furnace/FurnaceView"}) {
+  for (const char* page :
+       {"Storage/StorageView", "Tavern/TavernView", "Battle/BattleView", "Main/ShopUIForm", "Furnace/FurnaceView"}) {
     MainViewDependentAssets.push_back({AssetUtil::GetUIFormAsset(page)});
   }
 }
@@ -23,8 +24,10 @@ AssetsConponent::AssetsConponent() {
 void AssetsConponent::Start() {
   EventComponent& events = *GameEntry::Event;
   // Both answers are queued, so each arrives only when every other handler of its question has run.
-  events.Subscribe<ReadyInitiaGameDataEventArgs>(this, [this] { GameEntry::Event->Fire(this, ReadyInitiaGameDataFinishedEventArgs::Create(this)); });
-  events.Subscribe<StartInitGameDataEventArgs>(this, [this] { GameEntry::Event->Fire(this, InitiaGameDataFinishedEventArgs::Create(this)); });
+  events.Subscribe<ReadyInitiaGameDataEventArgs>(
+      this, [this] { GameEntry::Event->Fire(this, ReadyInitiaGameDataFinishedEventArgs::Create(this)); });
+  events.Subscribe<StartInitGameDataEventArgs>(
+      this, [this] { GameEntry::Event->Fire(this, InitiaGameDataFinishedEventArgs::Create(this)); });
   events.Subscribe<RequestLoadShopUIFormDependentAssetsEventArgs>(this, [this] { LoadItemTemplates(); });
 }
 
@@ -36,8 +39,8 @@ TemplateRef AssetsConponent::GetAssets(std::string_view path) const {
 void AssetsConponent::LoadItemTemplates() {
   for (const char* name : AllUIItemsAssets) {
     const std::string path = AssetUtil::GetUIItemAsset(name);
-    GameEntry::Resource->LoadTemplate(this, path, kItemLoadPriority,
-        [this, path](const TemplateRef& loaded) { StoreItemTemplate(path, loaded); },
+    GameEntry::Resource->LoadTemplate(
+        this, path, kItemLoadPriority, [this, path](const TemplateRef& loaded) { StoreItemTemplate(path, loaded); },
         [this, path](const std::string& error) {
           Log::Error("{}", error);
           LoadFailed.Emit(path, error);

@@ -22,7 +22,11 @@ class AssetsConponent : public FrameworkComponent {
     TemplateRef loaded;
   };
 
-  static constexpr std::array AllUIItemsAssets{"UIItem", "CurrencyGradeBoxItem", "FreeBoxItem", "GoldBoxItem", "DiamondBoxItem", "DowerIconItem", "DowerStatusItem", "SelectHeroItem", "CallHeroItem", "StroageSlot", "TrainShowSuitItem", "TrainShowEquipMentItem", "EquipGridItem"};
+  static constexpr std::array AllUIItemsAssets{"UIItem",          "CurrencyGradeBoxItem", "FreeBoxItem",
+                                               "GoldBoxItem",     "DiamondBoxItem",       "DowerIconItem",
+                                               "DowerStatusItem", "SelectHeroItem",       "CallHeroItem",
+                                               "StroageSlot",     "TrainShowSuitItem",    "TrainShowEquipMentItem",
+                                               "EquipGridItem"};
 
   AssetsConponent();
 

@@ -11,7 +11,8 @@ namespace Lumenfall {
 
 void IconComponent::LoadSpriteAtlas(const std::string& atlasName, std::any userData) {
   const std::string path = AssetUtil::GetUIIconSpriteAtlasAsset(atlasName);
-  GameEntry::Resource->LoadAtlas(this, path, ResourceComponent::kDefaultPriority,
+  GameEntry::Resource->LoadAtlas(
+      this, path, ResourceComponent::kDefaultPriority,
       [this, atlasName, userData = std::move(userData)](const AtlasRef& atlas) {
         atlasDic.emplace(atlasName, atlas);
         GameEntry::Event->Fire(this, LoadIconSuccessEventArgs::Create(atlasName, userData));
@@ -33,7 +34,8 @@ SpriteRef IconComponent::GetSprite(std::string_view atlasName, std::string_view 
 void IconComponent::RequestAtlas(const std::string& tag, std::function<void(const AtlasRef&)> callback) {
   if (!IsActiveAndEnabled()) return;
   const std::string path = AssetUtil::GetUIIconSpriteAtlasAsset(tag);
-  GameEntry::Resource->LoadAtlas(this, path, ResourceComponent::kDefaultPriority,
+  GameEntry::Resource->LoadAtlas(
+      this, path, ResourceComponent::kDefaultPriority,
       [tag, path, askedAt = GameTime(), callback = std::move(callback)](const AtlasRef& atlas) {
         callback(atlas);
         Log::Info("请求图集成功{}_{}_{}_", path, tag, GameTime() - askedAt);

@@ -14,7 +14,8 @@ bool Is(const DesktopAndroid::RecordedCall& call, std::string_view method, AdsTy
 
 }  // namespace
 
-BridgeValue DesktopAndroid::Call(std::string_view className, std::string_view method, const std::vector<BridgeValue>& arguments) {
+BridgeValue DesktopAndroid::Call(std::string_view className, std::string_view method,
+                                 const std::vector<BridgeValue>& arguments) {
   Calls.push_back({std::string(className), std::string(method), arguments});
   const RecordedCall& call = Calls.back();
   if (Is(call, "showAd", AdsType::AT_Banner_Bottom)) m_bannerVisible = true;
@@ -30,7 +31,9 @@ void DesktopAndroid::AnswerVideo(CallBackStatus status) {
   SendAdReply(AdReplyText(AdsType::AT_RewardVideo, status, Adverts::kVideoPlacement));
 }
 
-void DesktopAndroid::SendAdReply(std::string text) { Send({std::string(kPlatformObject), "OnVideoAdReward", std::move(text)}); }
+void DesktopAndroid::SendAdReply(std::string text) {
+  Send({std::string(kPlatformObject), "OnVideoAdReward", std::move(text)});
+}
 
 int DesktopAndroid::TimesShown(AdsType type) const {
   return static_cast<int>(std::ranges::count_if(Calls, [type](const auto& call) { return Is(call, "showAd", type); }));

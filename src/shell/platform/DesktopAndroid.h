@@ -19,7 +19,8 @@ class DesktopAndroid : public AndroidBridge {
     std::vector<BridgeValue> arguments;
   };
 
-  BridgeValue Call(std::string_view className, std::string_view method, const std::vector<BridgeValue>& arguments) override;
+  BridgeValue Call(std::string_view className, std::string_view method,
+                   const std::vector<BridgeValue>& arguments) override;
 
   // Answers a rewarded video now: the way to give a late answer to one that `VideoAnswer` left open.
   void AnswerVideo(CallBackStatus status);

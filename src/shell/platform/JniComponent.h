@@ -25,7 +25,9 @@ class JniComponent : public PlatformInterface {
     return mAndroidObject.Ask<std::string>("getAbTestKeyValue", {key, defaultValue}).value_or(defaultValue);
   }
   void SentTeaEvent(Text eventName, Text values) override { mAndroidObject.Call("sentTeaEvent", {eventName, values}); }
-  void SentVantrelEvent(Text eventName, Text values) override { mAndroidObject.Call("sentVantrelEvent", {eventName, values}); }
+  void SentVantrelEvent(Text eventName, Text values) override {
+    mAndroidObject.Call("sentVantrelEvent", {eventName, values});
+  }
   bool JoinQQGroup(Text key) override { return mAndroidObject.Ask<bool>("joinQQGroup", {key}).value_or(false); }
   void CopyToClipboard(Text input) override { mAndroidObject.Call("copyTextToClipboard", {input}); }
   void DownloadApp(Text /*url*/) override { mAndroidObject.Call("OnDownloadApp"); }

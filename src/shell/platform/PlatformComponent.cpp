@@ -24,14 +24,16 @@ std::optional<AdReply> ReadReply(std::string_view data, size_t leastFields) {
     const auto status = ParseNumber<int>(fields[1]);
     if (type && status) return AdReply{*type, static_cast<CallBackStatus>(*status), fields[2]};
   }
-  Log::Error("Malformed advert reply '{}': expected {} fields between '#', the first two of them integers.", data, leastFields);
+  Log::Error("Malformed advert reply '{}': expected {} fields between '#', the first two of them integers.", data,
+             leastFields);
   return std::nullopt;
 }
 
 std::string CallbackKey(std::string_view placeId) { return fmt::format("AD_{}", placeId); }
 
 std::string_view NameOf(AdsType type) {
-  constexpr std::array kNames{"AT_Banner_Top", "AT_Banner_Bottom", "AT_Interstitial", "AT_RewardVideo", "AT_Native", "AT_FullScreenVideo"};
+  constexpr std::array kNames{"AT_Banner_Top",  "AT_Banner_Bottom", "AT_Interstitial",
+                              "AT_RewardVideo", "AT_Native",        "AT_FullScreenVideo"};
   return kNames.at(static_cast<size_t>(type) - 1);
 }
 
@@ -72,7 +74,8 @@ void PlatformComponent::AdStatusListen(std::string_view data) { ReadReply(data, 
 void PlatformComponent::OnVideoAdReward(std::string_view data) {
   const auto reply = ReadReply(data, 3);
   if (!reply) return;
-  const bool isProgress = reply->status == CallBackStatus::CALL_AD_SHOW || reply->status == CallBackStatus::CALL_AD_CLICK;
+  const bool isProgress =
+      reply->status == CallBackStatus::CALL_AD_SHOW || reply->status == CallBackStatus::CALL_AD_CLICK;
   if (!isProgress) {
     mIsShowingAd = false;
     // Taken out first: the callback may ask for another advert at the same placement.

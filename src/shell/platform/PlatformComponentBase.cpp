@@ -41,7 +41,8 @@ void PlatformComponentBase::SentTeaEvent(Text eventName, const std::map<std::str
 bool PlatformComponentBase::IsIpad(std::string_view deviceModel) {
   constexpr std::string_view kPrefix = "ipa";
   const auto words = Words(deviceModel);
-  return !words.empty() && words[0].size() >= kPrefix.size() && strncasecmp(words[0].data(), kPrefix.data(), kPrefix.size()) == 0;
+  return !words.empty() && words[0].size() >= kPrefix.size() &&
+         strncasecmp(words[0].data(), kPrefix.data(), kPrefix.size()) == 0;
 }
 
 }  // namespace Lumenfall

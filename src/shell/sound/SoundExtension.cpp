@@ -32,7 +32,8 @@ std::string MutedKey(std::string_view groupName) { return fmt::format("Setting.{
 std::string VolumeKey(std::string_view groupName) { return fmt::format("Setting.{}Volume", groupName); }
 
 int PlayInterfaceSound(std::string_view assetName, float time) {
-  return GameEntry::Sound->PlaySound(AssetUtil::GetUISoundAsset(assetName), kUISoundGroup, kSoundLoadPriority, {.Time = time});
+  return GameEntry::Sound->PlaySound(AssetUtil::GetUISoundAsset(assetName), kUISoundGroup, kSoundLoadPriority,
+                                     {.Time = time});
 }
 
 }  // namespace
@@ -42,8 +43,9 @@ int PlayMusic(int musicId) { return PlayMusic(std::to_string(musicId)); }
 int PlayMusic(std::string_view assetName) {
   StopMusic();
   s_musicPlayer = GameEntry::Sound;
-  s_MusicSerialId = s_musicPlayer->PlaySound(AssetUtil::GetMusicAsset(assetName), kMusicGroup, kMusicLoadPriority,
-      {.Loop = true, .Priority = kMusicPriority, .FadeInSeconds = FadeVolumeDuration});
+  s_MusicSerialId =
+      s_musicPlayer->PlaySound(AssetUtil::GetMusicAsset(assetName), kMusicGroup, kMusicLoadPriority,
+                               {.Loop = true, .Priority = kMusicPriority, .FadeInSeconds = FadeVolumeDuration});
   return s_MusicSerialId;
 }
 
@@ -65,7 +67,8 @@ int PlayUISound(int soundId, float time) { return PlayInterfaceSound(std::to_str
 int PlayUISound(std::string_view assetName) { return PlayInterfaceSound(assetName, 0); }
 
 int PlaySound(std::string_view assetName, bool loop) {
-  return GameEntry::Sound->PlaySound(AssetUtil::GetSoundAsset(assetName), kSoundGroup, kSoundLoadPriority, {.Loop = loop});
+  return GameEntry::Sound->PlaySound(AssetUtil::GetSoundAsset(assetName), kSoundGroup, kSoundLoadPriority,
+                                     {.Loop = loop});
 }
 
 bool IsMuted(std::string_view groupName) {

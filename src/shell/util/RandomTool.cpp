@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/core/Random.h"
+#include "framework/data/DataRowBase.h"
 #include "framework/data/TextCells.h"
 
 namespace Lumenfall::RandomTool {

@@ -32,10 +32,13 @@ std::optional<int> OpenUIForm(int uiFormId, std::any userData) {
     Log::Warning("Can not load UI form '{}' from data table.", uiFormId);
     return std::nullopt;
   }
-  return OpenUI(row->AssetName, row->UIGroupName, row->AllowMultiInstance, row->PauseCoveredUIForm, std::move(userData));
+  return OpenUI(row->AssetName, row->UIGroupName, row->AllowMultiInstance, row->PauseCoveredUIForm,
+                std::move(userData));
 }
 
-std::optional<int> OpenUIForm(UIFormId uiFormId, std::any userData) { return OpenUIForm(static_cast<int>(uiFormId), std::move(userData)); }
+std::optional<int> OpenUIForm(UIFormId uiFormId, std::any userData) {
+  return OpenUIForm(static_cast<int>(uiFormId), std::move(userData));
+}
 
 UGuiForm* GetUIForm(std::string_view uiAssetName, std::string_view uiGroupName) {
   const std::string path = AssetUtil::GetUIFormAsset(uiAssetName);

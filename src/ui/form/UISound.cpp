@@ -6,6 +6,8 @@
 
 namespace Lumenfall {
 
-void PlaySoundOf(int DRMusic::*column, float time) { SoundExtension::PlayUISound(GameEntry::MyCDT->GetMusicDataRow().*column, time); }
+void PlaySoundOf(int DRMusic::*column, float time) {
+  SoundExtension::PlayUISound(GameEntry::MyCDT->GetMusicDataRow().*column, time);
+}
 
 }  // namespace Lumenfall
