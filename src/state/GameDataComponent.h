@@ -72,11 +72,11 @@ class GameDataComponent : public FrameworkComponent {
 
  private:
   void Load();
-  void Save();
   void OnGameDataReady();
   void OfferOfflineGold() const;
   void ClaimDailyMoreGold(int gold);
-  bool ReturnWaitingPieces();
+  void Return(int64_t equipId);
+  void ReturnWaitingPieces();
   EquipRef FirstPieceInSlot() const;
 
   GameData m_data;

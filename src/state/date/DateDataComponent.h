@@ -42,6 +42,7 @@ class DateDataComponent : public FrameworkComponent {
  private:
   std::string RegisterToday(const std::string& label, const char* type);
 
+  std::string m_lastRegistered;
   uint64_t m_id = 0;
 };
 

@@ -40,7 +40,8 @@ struct EquipProperty {
 
 // One piece of equipment. Places refer to it by Id, with 0 for none.
 struct EquipModel {
-  static std::string Key(int64_t id) { return "equip_" + std::to_string(id); }
+  static constexpr std::string_view kKeyPrefix = "equip_";
+  static std::string Key(int64_t id) { return std::string(kKeyPrefix) + std::to_string(id); }
 
   int64_t Id = 0;
   int CfgId = 0;  // DREquipment.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -26,8 +27,7 @@ class EquipmentComponent : public FrameworkComponent {
   // These see only the pieces made or asked for by id so far.
   EquipRef GetEquip(int rowId, int level) const;
   std::span<const EquipRef> GetEquipByEquipmentDataRowId(int rowId) const;
-  std::vector<int64_t> GetEquipArchieveIdSetByEquipmentDataRowId(int rowId) const;
-  std::vector<int64_t> GetEquipArchieveIdSetByEquipmentDataRowId(int rowId, int level) const;
+  std::vector<int64_t> GetEquipArchieveIdSetByEquipmentDataRowId(int rowId, std::optional<int> level = {}) const;
 
   void RemoveEquip(const std::vector<int64_t>& ids);
   void RemoveEquip(int64_t id);

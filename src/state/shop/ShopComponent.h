@@ -65,11 +65,19 @@ class ShopComponent : public FrameworkComponent {
   void ApplyOfflineTime();
   void OnFocus(bool focus);
   Routine KeepAlive();
-  bool IsFirstBox() const;
-  void AutoDecompose(const EquipModel& piece);
-  void ReportOpenedBox(int level, int boxType, int boxQuality) const;
+  static void SetElapsed(TimerData& timer, float seconds);
 
-  void CreateFreeBoxTimers();
+  static bool HasRoomOrToast();
+  bool IsFirstBox() const;
+  // What the first box ever holds, whichever it is.
+  static BoxData FirstBox();
+  // Makes the box's piece in the bag; null when that fails.
+  EquipRef Unpack(const BoxData& box);
+  void AutoDecompose(const EquipModel& piece);
+  // `boxType` is 0 for a free box, 1 for gold and 2 for diamonds.
+  void ReportOpenedBox(const BoxData& box, int boxType) const;
+
+  void CreateFreeBoxTimers(bool newGame);
   bool IsReady(int index) const;
   void OpenFreeBox(int index);
   void OpenFreeBoxByVideo(int index);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "data/AttributesData.h"
 #include "framework/FrameworkComponent.h"
+#include "state/equipment/EquipModel.h"
 #include "state/train/TrainData.h"
 
 namespace Lumenfall {
@@ -32,8 +34,7 @@ class TrainComponent : public FrameworkComponent {
   int GetFinishedSuitCount() const { return 0; }
 
   // The pieces of a row that nobody wears and that are not in the furnace.
-  std::vector<int64_t> GetEquipArchieveIdByEquipmentDataRowId(int characterId, int rowId) const;
-  std::vector<int64_t> GetEquipArchieveIdByEquipmentDataRowId(int characterId, int rowId, int level) const;
+  std::vector<int64_t> GetEquipArchieveIdByEquipmentDataRowId(int characterId, int rowId, std::optional<int> level = {}) const;
   // Whether something can be handed in now.
   bool HasCollecableSuitEquipment(int characterId) const;
 
@@ -49,6 +50,8 @@ class TrainComponent : public FrameworkComponent {
 
  private:
   void Load();
+  const OrderedMap<int, SuitParts>& SuitsOf(int characterId) const;
+  SuitParts* SuitThatNeeds(int characterId, const EquipModel& piece);
   void HandIn(int characterId, int rowId, int64_t equipId);
 
   AllTrainData m_data;
