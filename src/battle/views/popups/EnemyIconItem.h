@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/views/popups/BattlePopupData.h"
+#include "engine/draw/Sprite.h"
 
 namespace Lumenfall {
 
@@ -23,6 +24,7 @@ class EnemyIconItem : public Behaviour {
  private:
   Handle<Image> icon;
   Handle<Image> frame;
+  SpriteRef m_bossFrame;
   EnemyInfoUIFormData m_enemy;
 };
 
