@@ -24,7 +24,9 @@ int BattleData::HeroIn(int slot) { return StoredOrNew<BattleData>().battleRole[s
 
 void BattleData::StoreHero(int slot, int characterId) { StoreForSlot(&BattleData::battleRole, slot, characterId); }
 
-int BattleSpeedUpTimeData::SecondsLeft(int slot) { return StoredOrNew<BattleSpeedUpTimeData>().battleSpeedUpTime[slot]; }
+int BattleSpeedUpTimeData::SecondsLeft(int slot) {
+  return StoredOrNew<BattleSpeedUpTimeData>().battleSpeedUpTime[slot];
+}
 
 void BattleSpeedUpTimeData::StoreSeconds(int slot, int seconds) {
   StoreForSlot(&BattleSpeedUpTimeData::battleSpeedUpTime, slot, seconds);

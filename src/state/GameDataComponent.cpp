@@ -59,7 +59,8 @@ const DREquipment* DrawConversionResult(int level, int quality) {
 void GameDataComponent::Start() {
   Events().Subscribe<StartInitGameDataEventArgs>(this, [this] { Load(); });
   Events().Subscribe<InitiaGameDataFinishedEventArgs>(this, [this] { OnGameDataReady(); });
-  Events().Subscribe<MainViewChangedEventArgs>(this, [this](const auto& message) { m_currentUIFormIndex = message.Index; });
+  Events().Subscribe<MainViewChangedEventArgs>(this,
+                                               [this](const auto& message) { m_currentUIFormIndex = message.Index; });
   Events().Subscribe<RequestClaimDailyMoreGoldEventArgs>(this, [this](const auto& request) {
     Adverts::ShowVideo(this, [this, gold = request.GoldCount] { ClaimDailyMoreGold(gold); });
   });
@@ -179,10 +180,11 @@ void GameDataComponent::OfferOfflineGold() const {
 
   const int paidSeconds = std::min(away, Config().OfflineGoldMaxTime);
   const int gold = Truncate(static_cast<float>(int64_t{paidSeconds} * GetGoldIncome()) / kSecondsPerMinute);
-  UIExtension::OpenPopup("OffLineRewardUIForm", OffLineRewardUIFormData{.OffLineTime = paidSeconds,
-                                                           .RewardGoldCount = gold,
-                                                           .EnableDoubleReward = away >= Config().OfflineGoldDouTime,
-                                                           .AdRewardGoldCount = Saturate(int64_t{2} * gold)});
+  UIExtension::OpenPopup("OffLineRewardUIForm",
+                         OffLineRewardUIFormData{.OffLineTime = paidSeconds,
+                                                 .RewardGoldCount = gold,
+                                                 .EnableDoubleReward = away >= Config().OfflineGoldDouTime,
+                                                 .AdRewardGoldCount = Saturate(int64_t{2} * gold)});
 }
 
 int GameDataComponent::DailyMoreGoldClaimCount() const {

@@ -9,11 +9,10 @@ using Of = FighterAttributes;
 
 // In the order of kPropertyNames.
 constexpr std::array<float Of::*, kPropertyNames.size()> kFields{
-    &Of::Hp,         &Of::HpRecover, &Of::Mp,        &Of::MpRecover, &Of::Physics,       &Of::Fire,
-    &Of::Ice,        &Of::Poison,    &Of::AtkSpeed,  &Of::Def,       &Of::PhysicsDef,    &Of::FireDef,
-    &Of::IceDef,     &Of::PoisonDef, &Of::Puncture,  &Of::CritRate,  &Of::DodgeRate,     &Of::HitRate,
-    &Of::ToughnessRate, &Of::CritDamage, &Of::Haste, &Of::KillHp,    &Of::KillMp,        &Of::KillGold,
-    &Of::KillExp,    &Of::DiamondSplit};
+    &Of::Hp,       &Of::HpRecover, &Of::Mp,        &Of::MpRecover,  &Of::Physics,       &Of::Fire,       &Of::Ice,
+    &Of::Poison,   &Of::AtkSpeed,  &Of::Def,       &Of::PhysicsDef, &Of::FireDef,       &Of::IceDef,     &Of::PoisonDef,
+    &Of::Puncture, &Of::CritRate,  &Of::DodgeRate, &Of::HitRate,    &Of::ToughnessRate, &Of::CritDamage, &Of::Haste,
+    &Of::KillHp,   &Of::KillMp,    &Of::KillGold,  &Of::KillExp,    &Of::DiamondSplit};
 
 constexpr size_t IndexOf(std::string_view name) { return PropertyKey::Parse(name).value().index; }
 

@@ -84,7 +84,8 @@ void AddTalents(AttackModel& model, const CharacterData& hero) {
   for (const auto& [talentId, rank] : hero.talentData.TalendSkill) {
     const DRGiftSkill* talent = rank > 0 ? GameEntry::MyCDT->GetGiftSkillDataRow(talentId, rank) : nullptr;
     if (!talent) continue;
-    talent->Type == kActiveTalent ? model.SkillControl.AddSkill(talent->Param) : model.BuffControl.AddBuff(talent->Param);
+    talent->Type == kActiveTalent ? model.SkillControl.AddSkill(talent->Param)
+                                  : model.BuffControl.AddBuff(talent->Param);
   }
 }
 

@@ -38,7 +38,8 @@ std::shared_ptr<BuffBase> MakeBuff(const BattleAbility& ability) {
 void BuffControl::AddBuff(int abilityId) {
   const BattleAbility* ability = BattleManager::Instance().Abilities.FindAbility(abilityId);
   if (!ability) return;
-  if (Log::IsVerbose()) Log::Info("zrk: 添加buff: {0}, 类型: {1}", Translate(ability->row->Describe), ability->row->Type);
+  if (Log::IsVerbose())
+    Log::Info("zrk: 添加buff: {0}, 类型: {1}", Translate(ability->row->Describe), ability->row->Type);
 
   if (BuffBase* held = Find(abilityId)) return Restack(*held);
   const auto buff = MakeBuff(*ability);
@@ -139,7 +140,8 @@ BuffBase* BuffControl::Find(int id) const {
 }
 
 bool BuffControl::IsStunned() const {
-  return std::ranges::any_of(buffList, [](int id) { return id >= kFirstStun && id <= kLastStun; }, &BuffBase::id);
+  return std::ranges::any_of(
+      buffList, [](int id) { return id >= kFirstStun && id <= kLastStun; }, &BuffBase::id);
 }
 
 bool BuffControl::IsTrapProof() const { return Find(kTrapWard) != nullptr; }

@@ -20,7 +20,8 @@ void CharacterComponent::Start() {
   // By then the shop knows the time away. It has also moved the last-exit time on, so this must share its frame.
   Events().Subscribe<InitiaGameDataFinishedEventArgs>(this, [this] { GiveOfflinePower(); });
   Events().Subscribe<OnApplicationFocusEventArgs>(this, [this](const auto& message) { OnFocus(message.Focus); });
-  Events().Subscribe<RequestCallHeroEventArgs>(this, [this](const auto& request) { HireCharacter(request.CharacterId); });
+  Events().Subscribe<RequestCallHeroEventArgs>(this,
+                                               [this](const auto& request) { HireCharacter(request.CharacterId); });
   Events().Subscribe<RequestUpgradeTalentSkillRankEventArgs>(
       this, [this](const auto& request) { OnRequestUpgradeTalentSkillRank(request.CharacterId, request.SkillId); });
   Events().Subscribe<RequestWatchAdResetTalentDataEventArgs>(this, [this](const auto& request) {

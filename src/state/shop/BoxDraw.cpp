@@ -133,7 +133,8 @@ BoxPage Page(int gradeRank, int currencyType, bool video) {
     const int best = currencyType == kGoldCurrency ? kBestGoldBoxQuality : kBestDiamondBoxQuality;
     BoxPage page;
     for (const int quality : DrawBoxQualities(group)) {
-      BoxData box = DrawPageBox(Source::Game, group, gradeRank, video ? std::min(quality, best - 1) + 1 : quality).result.box;
+      BoxData box =
+          DrawPageBox(Source::Game, group, gradeRank, video ? std::min(quality, best - 1) + 1 : quality).result.box;
       box.Index = static_cast<int>(page.size());
       page.push_back(box);
     }

@@ -29,7 +29,8 @@ void ShopComponent::Start() {
   events.Subscribe<OnApplicationFocusEventArgs>(this, [this](const auto& message) { OnFocus(message.Focus); });
 
   events.Subscribe<RequestOpenFreeBoxEventArgs>(this, [this](const auto& request) { OpenFreeBox(request.Index); });
-  events.Subscribe<RequestWatchAdOpenFreeBoxEventArgs>(this, [this](const auto& request) { OpenFreeBoxByVideo(request.Index); });
+  events.Subscribe<RequestWatchAdOpenFreeBoxEventArgs>(
+      this, [this](const auto& request) { OpenFreeBoxByVideo(request.Index); });
   events.Subscribe<RequestWatchAdSpeedUpFreeBoxCDTimeEventArgs>(
       this, [this] { Adverts::ShowVideo(this, [this] { SpeedUpFreeBoxes(); }); });
 
@@ -58,7 +59,8 @@ void ShopComponent::Load() {
 void ShopComponent::ApplyOfflineTime() {
   m_offLineTime = std::max(Truncate(SecondsBetween(m_data.LastExitGameTime.value_or(Now()), Now())), 0);
   if (m_offLineTime > 0) {
-    for (const TimerRef& timer : FreeBoxTimer) SetElapsed(*timer, timer->CurrentSecond + static_cast<float>(m_offLineTime));
+    for (const TimerRef& timer : FreeBoxTimer)
+      SetElapsed(*timer, timer->CurrentSecond + static_cast<float>(m_offLineTime));
     Log::Info("离线时长:{}秒", m_offLineTime);
   } else {
     Log::Info("首次登陆");

@@ -52,7 +52,8 @@ StroageItemData* StroageComponent::CellOf(int64_t equipId) const {
 }
 
 const StroageItemData* StroageComponent::Item(int page, int cell) const {
-  return FirstOf(m_cells, [=](const StroageItemData& item) { return item.PageIndex == page && item.GridIndex == cell; });
+  return FirstOf(m_cells,
+                 [=](const StroageItemData& item) { return item.PageIndex == page && item.GridIndex == cell; });
 }
 
 std::vector<const StroageItemData*> StroageComponent::GetAllNotEmptyStroageItemData() const {
@@ -122,7 +123,8 @@ void StroageComponent::SortEquip() {
 }
 
 bool StroageComponent::HasCellOnPage(int page, bool deblocked) const {
-  return FirstOf(m_cells, [=](const StroageItemData& cell) { return cell.PageIndex == page && cell.Deblocked == deblocked; });
+  return FirstOf(m_cells,
+                 [=](const StroageItemData& cell) { return cell.PageIndex == page && cell.Deblocked == deblocked; });
 }
 
 void StroageComponent::GetAllDeblockGridCountAndUsedCount(int& deblocked, int& used) const {

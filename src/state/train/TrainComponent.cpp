@@ -103,7 +103,8 @@ bool TrainComponent::IsFinishedTrain(int characterId, int suitId) const {
 AttributesData TrainComponent::GetCharacterAttributesData(int characterId) const {
   AttributesData total;
   for (const DRTrain* row : Tables().GetCharacterTrainDataTable(characterId)) {
-    if (IsFinishedTrain(characterId, row->SuitId)) total.Add(CacheDataTableComponent::GetTalentAttributes(row->Attribute));
+    if (IsFinishedTrain(characterId, row->SuitId))
+      total.Add(CacheDataTableComponent::GetTalentAttributes(row->Attribute));
   }
   return total;
 }
@@ -153,7 +154,8 @@ void TrainComponent::HandIn(int characterId, int rowId, int64_t equipId) {
   AnnounceNow<AddSuitEquipToTrainSuccessEventArgs>(this);
   AnnounceNow<RequestUpdateStroageUIDataEventArgs>(this);
   Announce<RequestCheckTrainRedPointTipEventArgs>(this);
-  StatUtil::onEvent("Train", StatUtil::WithProgress({{"Num", GetFinishedSuitCount()}, {"IsActivation", int{IsComplete(*suit)}}}));
+  StatUtil::onEvent(
+      "Train", StatUtil::WithProgress({{"Num", GetFinishedSuitCount()}, {"IsActivation", int{IsComplete(*suit)}}}));
 }
 
 void TrainComponent::Test() { UIExtension::OpenPopup(""); }

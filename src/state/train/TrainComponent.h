@@ -34,7 +34,8 @@ class TrainComponent : public FrameworkComponent {
   int GetFinishedSuitCount() const { return 0; }
 
   // The pieces of a row that nobody wears and that are not in the furnace.
-  std::vector<int64_t> GetEquipArchieveIdByEquipmentDataRowId(int characterId, int rowId, std::optional<int> level = {}) const;
+  std::vector<int64_t> GetEquipArchieveIdByEquipmentDataRowId(int characterId, int rowId,
+                                                              std::optional<int> level = {}) const;
   // Whether something can be handed in now.
   bool HasCollecableSuitEquipment(int characterId) const;
 

@@ -15,8 +15,8 @@
 #include "shell/ui/UIExtension.h"
 #include "state/Common.h"
 #include "state/reward/AwardLedger.h"
-#include "ui/equipment/EquipItemView.h"
-#include "ui/equipment/EquipTexts.h"
+#include "ui/equip/EquipItemView.h"
+#include "ui/equip/EquipTexts.h"
 #include "ui/form/UISound.h"
 
 namespace Lumenfall {
@@ -61,7 +61,8 @@ void AwardUIForm::OnOpen(const std::any& userData) {
   AnnounceNow<RequestOpenBoxTutorialUIFromEventArgs>(this);
   m_spin = Tweens::Spin(*this, m_LightBg->GetNode(), kTurnSeconds);
   m_data = UserDataAs<AwardUIFormData>(userData);
-  for (Node* group : {m_EquipInfo.Get(), m_GoldInfo.Get(), m_DiamondInfo.Get(), m_CurrencyArt.Get()}) group->SetActive(false);
+  for (Node* group : {m_EquipInfo.Get(), m_GoldInfo.Get(), m_DiamondInfo.Get(), m_CurrencyArt.Get()})
+    group->SetActive(false);
   if (m_data) m_data->Data->Equipped ? SetEquipInfo(m_data->Data) : SetCurrencyInfo(*m_data->Data);
 }
 

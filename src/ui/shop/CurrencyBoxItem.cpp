@@ -16,7 +16,8 @@ namespace {
 
 // This version names three body parts by what is worn on them.
 std::string PartName(int partId) {
-  constexpr std::pair<std::string_view, std::string_view> kRenamed[] = {{"手指", "戒指"}, {"手部", "手套"}, {"胸部", "衣服"}};
+  constexpr std::pair<std::string_view, std::string_view> kRenamed[] = {
+      {"手指", "戒指"}, {"手部", "手套"}, {"胸部", "衣服"}};
   std::string name = Translate(Tables().GetEquipPartByPartId(partId)->Name);
   for (const auto& [part, worn] : kRenamed) {
     if (name == part && std::string_view(LUMENFALL_VERSION) == "1.0.2") name = worn;

@@ -58,7 +58,8 @@ void WriteAtlasLists(const Pictures& pictures, OutputFolder& output) {
   std::map<std::string_view, std::string> lists;
   for (const auto& [name, sprite] : pictures.sprites) {
     const auto parts = Split(name, '/');
-    lists[parts[0]] += fmt::format("{} {} {} {}\n", parts[1], sprite.width, sprite.height, fmt::join(sprite.border, " "));
+    lists[parts[0]] +=
+        fmt::format("{} {} {} {}\n", parts[1], sprite.width, sprite.height, fmt::join(sprite.border, " "));
   }
   for (const auto& [atlas, list] : lists) output.Put(fmt::format("UI/Atlas/{}.spriteatlas", atlas), list);
 }
@@ -68,7 +69,8 @@ void WriteAtlasLists(const Pictures& pictures, OutputFolder& output) {
 void WritePictures(const Pictures& pictures, const PictureCache& cache, OutputFolder& output, Problems& problems) {
   std::vector<Job> jobs;
   for (const auto& [name, picture] : pictures.sprites) AddUnlessUnchanged(picture, "UI/Atlas/" + name, output, jobs);
-  for (const auto& [name, picture] : pictures.textures) AddUnlessUnchanged(picture, "UI/Textures/" + name, output, jobs);
+  for (const auto& [name, picture] : pictures.textures)
+    AddUnlessUnchanged(picture, "UI/Textures/" + name, output, jobs);
 
   if (!jobs.empty()) {
     cache.RemoveOldEntries();

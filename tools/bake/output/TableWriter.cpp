@@ -35,9 +35,8 @@ void Write(std::string& out, const std::vector<Element>& values) {
 
 std::string EncodeRow(DataRow& row) {
   std::string body;
-  row.VisitColumns([&](std::string_view, ColumnValue value) {
-    std::visit([&](const auto* typed) { Write(body, *typed); }, value);
-  });
+  row.VisitColumns(
+      [&](std::string_view, ColumnValue value) { std::visit([&](const auto* typed) { Write(body, *typed); }, value); });
   std::string framed;
   Write(framed, body);
   return framed;

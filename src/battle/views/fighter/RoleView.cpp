@@ -173,7 +173,8 @@ void RoleView::CastSkill(const SkillBase& skill) {
   text_skill->SetActive(true);
   text_skill->GetNode().SetPosition(kNameStart);
   m_skillSlide.Stop();
-  m_skillSlide = Tweens::Move(*this, text_skill->GetNode(), {}, Scaled(1)).OnComplete([this] { text_skill->SetActive(false); });
+  m_skillSlide =
+      Tweens::Move(*this, text_skill->GetNode(), {}, Scaled(1)).OnComplete([this] { text_skill->SetActive(false); });
   Lunge();
   m_model.BuffControl.TrigByConditions(BattleEvent::SkillCast(skill.SkillId()));
 }

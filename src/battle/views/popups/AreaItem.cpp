@@ -34,7 +34,8 @@ void AreaItem::DRStageInfo(int index, const ChapterModel& asker) {
   levelLength->SetText(Translate("UI/ExploreLength", stage.Mength));
   levelDes->SetText(Translate(stage.Describe));
   EnemyIconItem::ListEnemies(*enemyIconItem, *enemyList, stage, stage.Id(), false);
-  UIExtension::LoadSprite(this, "guanka", stage.MapUrl, [this](const SpriteRef& scene) { m_scenery->SetSprite(scene); });
+  UIExtension::LoadSprite(this, "guanka", stage.MapUrl,
+                          [this](const SpriteRef& scene) { m_scenery->SetSprite(scene); });
 }
 
 void AreaItem::ChooesArea() {

@@ -41,7 +41,8 @@ class SelectHeroItem : public HeroListItem {
  private:
   void OnClickedSelectedButton() override {
     EventComponent& events = *GameEntry::Event;
-    if (CharacterId) events.FireNow(this, RequestSelectHeroGoToBattleEventArgs::Create(this, BattleSceneId, *CharacterId));
+    if (CharacterId)
+      events.FireNow(this, RequestSelectHeroGoToBattleEventArgs::Create(this, BattleSceneId, *CharacterId));
     if (GuideAsksForAHero()) events.FireNow(this, RequestCloseTutorialUIFromEventArgs::Create(this));
   }
 

@@ -41,7 +41,8 @@ bool HasBetterPiece(const CharacterData& hero) {
   for (const BagItemData& cell : GameEntry::Bag->GetBagItems()) {
     const EquipRef piece = GameEntry::Equip->GetEquip(cell.ItemId);
     if (!piece) continue;
-    const auto slot = std::ranges::find(hero.equipList, GameEntry::Equip->GetEquipType(piece->CfgId), &CharacterEquipData::Part);
+    const auto slot =
+        std::ranges::find(hero.equipList, GameEntry::Equip->GetEquipType(piece->CfgId), &CharacterEquipData::Part);
     if (slot == hero.equipList.end()) continue;
     const EquipRef worn = GameEntry::Equip->GetEquip(slot->EquipId);
     return !worn || piece->strength > worn->strength;
@@ -142,7 +143,8 @@ void BattleScene::OnStepStarted() {
 }
 
 void BattleScene::StartEvent() {
-  eventGold = otherEventView->OtherEvent(StageDraws::EventId(Stage().EventRatio, kEventDrawDecrement), chapterId, level);
+  eventGold =
+      otherEventView->OtherEvent(StageDraws::EventId(Stage().EventRatio, kEventDrawDecrement), chapterId, level);
 }
 
 void BattleScene::StartBattle(int enemyId) {
@@ -235,18 +237,20 @@ Routine BattleScene::StartAutoFight() {
 void BattleScene::ReportBegin() const {
   const CharacterData& hero = *Heroes().Get(characterId);
   const CharacterData* selected = Heroes().Get(Heroes().GetCurrentSelectedId());
-  StatUtil::onEvent("AdventureBegin", StatUtil::WithProgress({{"CharacterId", characterId},
-                                                              {"Level", selected ? selected->level : 0},
-                                                              {"Stage", chapterId},
-                                                              {"EquipReady", int{HasBetterPiece(hero)}},
-                                                              {"GiftPoint", Heroes().GetCharacterSurplusTalentPoint(characterId)},
-                                                              {"IsFinalStage", int{chapterId == hero.HighestChapter()}}}));
+  StatUtil::onEvent("AdventureBegin",
+                    StatUtil::WithProgress({{"CharacterId", characterId},
+                                            {"Level", selected ? selected->level : 0},
+                                            {"Stage", chapterId},
+                                            {"EquipReady", int{HasBetterPiece(hero)}},
+                                            {"GiftPoint", Heroes().GetCharacterSurplusTalentPoint(characterId)},
+                                            {"IsFinalStage", int{chapterId == hero.HighestChapter()}}}));
 }
 
 void BattleScene::ReportComplete(bool unlocked) const {
   StatUtil::Parameters values = RunReport(unlocked);
   values.emplace_back("Stage", chapterId);
-  for (const char* name : {"Hp", "Physics", "Fire", "Ice", "Poison"}) values.emplace_back(name, role->Model().GetProperty(name));
+  for (const char* name : {"Hp", "Physics", "Fire", "Ice", "Poison"})
+    values.emplace_back(name, role->Model().GetProperty(name));
   StatUtil::onEvent("AdventureComplete", values);
 }
 

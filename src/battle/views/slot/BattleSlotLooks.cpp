@@ -1,13 +1,13 @@
 // The half of BattleSlot that decides what its card shows.
 
 #include "battle/views/Common.h"
+#include "battle/views/fighter/RoleView.h"
 #include "battle/views/popups/BattleFormData.h"
 #include "battle/views/popups/EnemyIconItem.h"
 #include "battle/views/slot/BattleSlot.h"
 #include "battle/views/slot/LevelView.h"
 #include "battle/views/slot/OtherEventView.h"
 #include "battle/views/slot/SlotSpeedUp.h"
-#include "battle/views/fighter/RoleView.h"
 #include "engine/time/Tween.h"
 #include "engine/widgets/Button.h"
 #include "ui/form/UISound.h"

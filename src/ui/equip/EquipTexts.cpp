@@ -1,4 +1,4 @@
-#include "ui/equipment/EquipTexts.h"
+#include "ui/equip/EquipTexts.h"
 
 #include <cmath>
 
@@ -26,7 +26,8 @@ std::string EquipTexts::ColoredName(const EquipModel& piece) {
 
 std::string EquipTexts::QualityAndType(const EquipModel& piece) {
   const DREquipment& row = RowOf(piece);
-  return Translate(fmt::format("Character/quality{}", row.Quality)) + Translate(fmt::format("EquipType{}", row.Location));
+  return Translate(fmt::format("Character/quality{}", row.Quality)) +
+         Translate(fmt::format("EquipType{}", row.Location));
 }
 
 std::string EquipTexts::AttributeName(std::string_view type) {
