@@ -60,6 +60,8 @@ struct BattleFinalData {
   int Gold = 0;
   int Exp = 0;
   int Diamond = 0;
+  // Set once the run's experience went to the hero, so that a restart does not pay it again.
+  bool ExpCredited = false;
 
   template <class Visitor>
   void Members(Visitor& member) {
@@ -71,6 +73,7 @@ struct BattleFinalData {
     member("Gold", Gold);
     member("Exp", Exp);
     member("Diamond", Diamond);
+    member("ExpCredited", ExpCredited);
   }
 };
 

@@ -130,7 +130,7 @@ void OffLineRewardUIForm::OnOpen(const std::any& userData) {
 
 // An answer that comes after the plain claim, or after closing, finds its owner gone: the gold is paid once.
 void OffLineRewardUIForm::Accept() {
-  ShowVideo(WhileOpen(), [this] { Claim(m_data.AdRewardGoldCount); });
+  Adverts::ShowVideo(WhileOpen(), [this] { Claim(m_data.AdRewardGoldCount); });
 }
 
 void OffLineRewardUIForm::Claim(int gold) {

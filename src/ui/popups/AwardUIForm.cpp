@@ -132,7 +132,7 @@ void AwardUIForm::OnClose(bool isShutdown, const std::any& userData) {
   m_spin.Stop();
   SettleAwards();
   AnnounceNow<RequestCloseAwardTutorialUIFromEventArgs>(this);
-  ShowInterstitial();
+  Adverts::ShowInterstitial();
 }
 
 void AwardUIForm::RefreshEquipment() {

@@ -10,8 +10,8 @@
 #include "state/Common.h"
 #include "state/character/CharacterComponent.h"
 #include "state/shop/ShopComponent.h"
+#include "ui/effects/UIEventListener.h"
 #include "ui/form/UISound.h"
-#include "ui/helpers/UIEventListener.h"
 #include "ui/pool/ItemObjectPoolComponent.h"
 #include "ui/shop/CurrencyBoxItem.h"
 #include "ui/shop/FreeBoxItem.h"
@@ -63,8 +63,10 @@ void ShopUIForm::Start() {
   Events().Subscribe<UpdateCurrencyBoxDataEventArgs>(this, redraw);
   Events().Subscribe<MainViewChangedEventArgs>(this, redraw);
   Events().Subscribe<FreeBoxTimeSpeedUpSuccessEventArgs>(this, redraw);
-  m_uiEventListener->DOnDrag = [this](UIEventListener&, const PointerEvent& pointer) { OnDrag(pointer.delta); };
-  m_uiEventListener->DOnEndDrag = [this](UIEventListener&, const PointerEvent&) { ExcuteEndDrag(); };
+  m_uiEventListener->DOnDrag = [this](UIEventListener&, const PointerEvent& pointer, const std::any&) {
+    OnDrag(pointer.delta);
+  };
+  m_uiEventListener->DOnEndDrag = [this](UIEventListener&, const PointerEvent&, const std::any&) { ExcuteEndDrag(); };
   UpdateUIData();
   GlideTo(GameEntry::MyShop->InitPageIndex());
 }

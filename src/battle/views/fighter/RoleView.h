@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "battle/rules/AttackModel.h"
-#include "battle/views/popups/BattleFormData.h"
+#include "battle/views/popups/BattlePopupData.h"
 #include "engine/core/Math.h"
 #include "engine/core/Signal.h"
 #include "engine/scene/Behaviour.h"

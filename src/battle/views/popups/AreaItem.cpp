@@ -2,6 +2,7 @@
 
 #include "battle/rules/TableCells.h"
 #include "battle/views/popups/EnemyIconItem.h"
+#include "battle/views/slot/BattleScene.h"
 #include "data/rows/StageRows.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Image.h"
@@ -39,7 +40,7 @@ void AreaItem::DRStageInfo(int index, const ChapterModel& asker) {
 }
 
 void AreaItem::ChooesArea() {
-  if (chapterModel.battleScene->InAutoMode()) return;
+  if (chapterModel.battleScene->IsAuto()) return;
   chapterModel.battleScene->StageInfo(Index + 1);
   GameEntry::Event->FireNow(this, RequestCloseAreaUIFormEventArgs::Create(this));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/views/popups/BattlePopupData.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Lumenfall {
 

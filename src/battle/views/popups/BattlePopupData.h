@@ -1,23 +1,18 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/core/Handle.h"
 
 // What the battle page's popups are opened with. "BattleTimeSpeedUpUIForm" takes the slot's index as an int;
 // "BattleRefreshTowerUIForm" and "BattleEffectAddUIForm" take nothing.
 namespace Lumenfall {
 
-// What the chapter picker needs of the slot that opened it.
-class ChapterSlot : public Behaviour {
- public:
-  virtual bool InAutoMode() const = 0;
-  virtual void StageInfo(int chapter) = 0;
-};
+class BattleScene;
 
 // For "AreaSelectUIForm".
 struct ChapterModel {
   int Index = 0;  // Of the slot.
   int chapterId = 0;
-  Handle<ChapterSlot> battleScene;
+  Handle<BattleScene> battleScene;
 };
 
 struct EnemyInfoUIFormData {

@@ -2,6 +2,7 @@
 
 #include "battle/views/popups/BattlePopupData.h"
 #include "engine/draw/Sprite.h"
+#include "engine/scene/Behaviour.h"
 
 namespace Lumenfall {
 

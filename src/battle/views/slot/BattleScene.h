@@ -1,17 +1,9 @@
 #pragma once
 
+#include "battle/views/popups/BattlePopupData.h"
 #include "battle/views/slot/BattleSlot.h"
 
 namespace Lumenfall {
-
-class BattleScene;
-
-// The user data of the chapter picker.
-struct ChapterModel {
-  int Index = 0;
-  int chapterId = 0;
-  Handle<BattleScene> battleScene;
-};
 
 // An adventure slot: its hero walks a chapter for gold and experience, and in auto mode again and again.
 class BattleScene : public BattleSlot {

@@ -2,7 +2,7 @@
 
 #include "battle/views/Common.h"
 #include "battle/views/fighter/RoleView.h"
-#include "battle/views/popups/BattleFormData.h"
+#include "battle/views/popups/BattlePopupData.h"
 #include "battle/views/popups/EnemyIconItem.h"
 #include "battle/views/slot/BattleSlot.h"
 #include "battle/views/slot/LevelView.h"
