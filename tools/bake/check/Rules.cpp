@@ -52,14 +52,13 @@ void CheckClientConfig(const ContentIndex& index) {
   const auto& [config, place] = configs.front();
   Problems& problems = index.problems();
   if (config.GiftUnlock > kLatestTalentLevel) {
-    problems.Add(
-        place, "GiftUnlock",
-        fmt::format("{}, but the talent guide opens the tree at level {}", config.GiftUnlock, kLatestTalentLevel));
+    problems.Add(place, "GiftUnlock",
+                 fmt::format("{}, but the talent tree must open by level {}", config.GiftUnlock, kLatestTalentLevel));
   }
   if (config.PowerResumeCD != kPowerResumeSeconds) {
-    problems.Add(
-        place, "PowerResumeCD",
-        fmt::format("{}, but power comes back one point a minute: {}", config.PowerResumeCD, kPowerResumeSeconds));
+    problems.Add(place, "PowerResumeCD",
+                 fmt::format("{}, but a hero regains a power point every {} seconds", config.PowerResumeCD,
+                             kPowerResumeSeconds));
   }
   if (config.MaxLevel < 1) problems.Add(place, "MaxLevel", fmt::format("{} is not a level", config.MaxLevel));
 
@@ -104,9 +103,8 @@ void CheckShop(const ContentIndex& index) {
     index.problems().Add({table->file}, fmt::format("{} rows for the {} free boxes", freeBoxes.size(), kFreeBoxes));
   }
   if (!freeBoxes.empty() && freeBoxes[0].row.FirstTime != 0) {
-    index.problems().Add(
-        freeBoxes[0].place, "FirstTime",
-        fmt::format("{}, but the first free box is ready in a new game: 0", freeBoxes[0].row.FirstTime));
+    index.problems().Add(freeBoxes[0].place, "FirstTime",
+                         fmt::format("{}, but the first free box is ready in a new game", freeBoxes[0].row.FirstTime));
   }
   for (const auto& [row, place] : freeBoxes) CheckWeights(index, place, "PartRule", row.PartRule);
   for (const auto& [row, place] : index.Rows<DRShopBoxQuality>("ShopBoxQuality")) {
