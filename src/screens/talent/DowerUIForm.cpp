@@ -265,8 +265,9 @@ class DowerUIForm : public UGuiForm {
     // The labels stand where the layout puts them.
     GetNode().UpdateLayout();
     labels.clear();
-    for (std::size_t j = 0; j < levels.size(); ++j) labels.push_back(DowerLabelItems[j]->GetNode().WorldPosition());
-    m_sldTalentTree->SetValue(TalentTree::Progress(used, levels, m_tfSliderBottom->WorldPosition(), labels));
+    for (std::size_t j = 0; j < levels.size(); ++j)
+      labels.push_back(DowerLabelItems[j]->GetNode().WorldRect().Center());
+    m_sldTalentTree->SetValue(TalentTree::Progress(used, levels, m_tfSliderBottom->WorldRect().Center(), labels));
   }
 
   void OnClickedAddDowerPointButton() {

@@ -1,4 +1,4 @@
-#include "engine/widgets/Button.h"
+#include "engine/scene/Fields.h"
 #include "screens/talent/TalentFormData.h"
 #include "shell/analytics/StatUtil.h"
 #include "shell/messages/HeroMessages.h"
@@ -13,18 +13,7 @@ class ResetTalentDataUIForm : public UGuiForm {
  public:
   void Bind(Fields& field) override {
     UGuiForm::Bind(field);
-    field("m_btnClose", m_btnClose);
-    field("m_btnConfirm", m_btnConfirm);
-  }
-
-  void OnInit(const std::any& userData) override {
-    UGuiForm::OnInit(userData);
-    m_btnClose->Clicked.Connect(this, [this] { Close(); });
-    m_btnConfirm->Clicked.Connect(this, [this] {
-      if (!m_data) return;
-      StatUtil::VideoInfo("4", "1");
-      Events().FireNow(this, RequestWatchAdResetTalentDataEventArgs::Create(this, m_data->CharacterId));
-    });
+    field.Action("Accept", this, &ResetTalentDataUIForm::OnConfirm);
   }
 
   void OnOpen(const std::any& userData) override {
@@ -53,8 +42,12 @@ class ResetTalentDataUIForm : public UGuiForm {
   bool ShowsBanner() const override { return true; }
 
  private:
-  Handle<Button> m_btnClose;
-  Handle<Button> m_btnConfirm;
+  void OnConfirm() {
+    if (!m_data) return;
+    StatUtil::VideoInfo("4", "1");
+    Events().FireNow(this, RequestWatchAdResetTalentDataEventArgs::Create(this, m_data->CharacterId));
+  }
+
   std::optional<ResetTalentDataUIFormData> m_data;
 };
 
