@@ -8,6 +8,13 @@
 #include "framework/Framework.h"
 #include "framework/data/DataTableComponent.h"
 #include "framework/ui/UIComponent.h"
+#include "shell/ads/AdComponent.h"
+#include "shell/config/RemoteConfigComponent.h"
+#include "shell/messages/BagMessages.h"
+#include "shell/messages/FurnaceMessages.h"
+#include "shell/messages/HeroMessages.h"
+#include "shell/messages/MainViewMessages.h"
+#include "shell/messages/ShopMessages.h"
 #include "shell/messages/StartupMessages.h"
 #include "shell/ui/UIExtension.h"
 #include "state/GameDataComponent.h"
@@ -168,6 +175,8 @@ void StateTest::Launch() {
   GameEntry::UI->AddUIGroup(UIExtension::kPopupGroup, 1);
 
   Node& game = SceneRoot().AddChild("Game");
+  GameEntry::RemoteConfig = &game.Add<RemoteConfigComponent>();
+  GameEntry::Ad = &game.Add<AdComponent>();
   GameEntry::MyCDT = &game.Add<CacheDataTableComponent>();
   GameEntry::MyTimer = &game.Add<TimerComponent>();
   GameEntry::MyDate = &game.Add<DateDataComponent>();
@@ -205,8 +214,34 @@ void StateTest::SetUpTables() {
   Load<DRFurnaceQuality>(tables, "FurnaceQuality");
 }
 
+// Counted from the start, so that those fired during a call are not missed.
+void StateTest::ListenToNotices() {
+  Listen<BagChangedEventArgs>();
+  Listen<BagBatchRemoveEventArgs>();
+  Listen<BagSortEventArgs>();
+  Listen<RequestUpdateUIDataEventArgs>();
+  Listen<DeblockStroageGridSuccessEventArgs>();
+  Listen<RequestUpdateStroageUIDataEventArgs>();
+  Listen<CharacterHiredEventArgs>();
+  Listen<CharacterSelectedEventArgs>();
+  Listen<UpdateCharacterDataEventArgs>();
+  Listen<RequestCheckRedPointTipEventArgs>();
+  Listen<AddSuitEquipToTrainSuccessEventArgs>();
+  Listen<RequestCheckTrainRedPointTipEventArgs>();
+  Listen<RequestOpenFreeBoxEventArgs>();
+  Listen<FreeBoxTimeSpeedUpSuccessEventArgs>();
+  Listen<WatchAdRefurbishCurrencyBoxSuccessEventArgs>();
+  Listen<UpdateCurrencyBoxDataEventArgs>();
+  Listen<GoldChangedEventArgs>();
+  Listen<GemChangedEventArgs>();
+  Listen<ClaimDailyMoreGoldSuccessEventArgs>();
+  Listen<RequestCheckForgeEquipmentEventArgs>();
+  Listen<RequestMainRedPointTipEventArgs>();
+}
+
 void StateTest::Start() {
   Launch();
+  ListenToNotices();
   Frames();  // The components start and subscribe.
   GameEntry::Event->Fire(this, StartInitGameDataEventArgs{});
   GameEntry::Event->Fire(this, InitiaGameDataFinishedEventArgs{});

@@ -58,7 +58,8 @@ class StateTest : public testing::Test {
     Frames();
   }
 
-  // How often each message has been fired since the last call, queued or not.
+  // How often each message has been fired since the last call, queued or not. The notices are counted from the start,
+  // others from the first call.
   template <class Message>
   int Heard() {
     Listen<Message>();
@@ -67,7 +68,7 @@ class StateTest : public testing::Test {
   template <class Message>
   void Listen() {
     if (m_listening.insert(Message::EventId).second) {
-      GameEntry::Event->Subscribe<Message>(&m_listener, [this] { ++m_heard[Message::EventId]; });
+      GameEntry::Event->Subscribe<Message>(m_listener.get(), [this] { ++m_heard[Message::EventId]; });
     }
   }
 
@@ -89,6 +90,7 @@ class StateTest : public testing::Test {
  private:
   void Launch();
   void SetUpTables();
+  void ListenToNotices();
 
   TempFolder m_assets;
   TempFolder m_data;
