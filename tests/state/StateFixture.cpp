@@ -166,7 +166,7 @@ void StateTest::Launch() {
   m_listening.clear();
   m_heard.clear();
 
-  CreateFramework(SceneRoot(), {m_data.Path(), Language::English});
+  CreateFramework(SceneRoot(), {m_data->Path(), Language::English});
   GameEntry::Event = &FrameworkComponent::Require<EventComponent>();
   GameEntry::Setting = &FrameworkComponent::Require<SettingComponent>();
   GameEntry::DataTable = &FrameworkComponent::Require<DataTableComponent>();
@@ -247,6 +247,12 @@ void StateTest::Start() {
   GameEntry::Event->Fire(this, InitiaGameDataFinishedEventArgs{});
   Frames();
   Frames();
+}
+
+void StateTest::NewGame() {
+  Kill();
+  m_data = std::make_unique<TempFolder>();
+  Start();
 }
 
 void StateTest::Kill() {

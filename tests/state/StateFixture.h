@@ -40,6 +40,8 @@ class StateTest : public testing::Test {
 
   // Plays the start-up hand-shake and one more frame.
   void Start();
+  // Starts on an empty save.
+  void NewGame();
   void Kill();
   void KillAndRestart(double secondsAway = 0);
   void Frames(int count = 1);
@@ -93,7 +95,7 @@ class StateTest : public testing::Test {
   void ListenToNotices();
 
   TempFolder m_assets;
-  TempFolder m_data;
+  std::unique_ptr<TempFolder> m_data = std::make_unique<TempFolder>();
   LoggedLines m_log;
   AudioDevice m_audio;
   Clipboard m_clipboard;
