@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -82,7 +83,7 @@ class Program {
   pid_t m_pid = 0;
 };
 
-int Run(std::vector<std::string> arguments, std::string* output = nullptr, std::string* error = nullptr) {
+int RunProgram(std::vector<std::string> arguments, std::string* output = nullptr, std::string* error = nullptr) {
   Program program(std::move(arguments));
   const int code = program.Wait();
   if (output) *output = program.Output();
@@ -92,9 +93,9 @@ int Run(std::vector<std::string> arguments, std::string* output = nullptr, std::
 
 TEST(Program, TellsItsVersionAndItsOptions) {
   std::string output;
-  EXPECT_EQ(Run({"--version"}, &output), 0);
+  EXPECT_EQ(RunProgram({"--version"}, &output), 0);
   EXPECT_EQ(output, "1.0.2\n");
-  EXPECT_EQ(Run({"--help"}, &output), 0);
+  EXPECT_EQ(RunProgram({"--help"}, &output), 0);
   for (const char* option : {"--data-dir", "--language", "--size", "--verbose", "--version"}) {
     EXPECT_THAT(output, HasSubstr(option));
   }
@@ -104,7 +105,7 @@ TEST(Program, RefusesABadOptionWithItsUsage) {
   for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
            {"--bogus"}, {"--language", "Klingon"}, {"--size", "750"}, {"--size", "wide"}, {"--size", "10x10"}}) {
     std::string error;
-    EXPECT_EQ(Run(bad, nullptr, &error), kUsageError) << bad.front();
+    EXPECT_EQ(RunProgram(bad, nullptr, &error), kUsageError) << bad.front();
     EXPECT_THAT(error, Not(IsEmpty())) << bad.front();
   }
 }
@@ -114,7 +115,7 @@ TEST(Program, RefusesAnUnreadableSaveAndLeavesItAlone) {
   const std::string garbage = "not a save at all";
   data.Write("save.db", garbage);
   std::string error;
-  EXPECT_EQ(Run({"--data-dir", data.Path()}, nullptr, &error), kSaveError);
+  EXPECT_EQ(RunProgram({"--data-dir", data.Path()}, nullptr, &error), kSaveError);
   EXPECT_THAT(error, HasSubstr(data.Path() + "/save.db"));
   EXPECT_EQ(Slurp(data.Path() + "/save.db"), garbage);
 }
@@ -125,7 +126,7 @@ TEST(Program, PlaysFromAnyFolderAndKeepsASecondGameOffItsSave) {
   ASSERT_TRUE(first.WaitForLog("已经打开了主界面")) << first.Error();
 
   std::string error;
-  EXPECT_EQ(Run({"--data-dir", data.Path() + "/new"}, nullptr, &error), kSaveError);
+  EXPECT_EQ(RunProgram({"--data-dir", data.Path() + "/new"}, nullptr, &error), kSaveError);
   EXPECT_THAT(error, HasSubstr("Another game"));
 
   EXPECT_EQ(first.Stop(), 0) << first.Error();
