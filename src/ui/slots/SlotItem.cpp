@@ -50,7 +50,8 @@ void SlotItem::OnBeginDrag(const PointerEvent& pointer) {
   AimAt(nullptr);
   MakeDragObj();
   targetPosition = area->WorldToLocal(pointer.position);
-  offset = dragObj->LocalPosition() - targetPosition;
+  // From where it was pressed, so that the copy stays under the finger as it was taken.
+  offset = dragObj->LocalPosition() - area->WorldToLocal(pointer.pressPosition);
   OnBeginDrag();
   m_following = StartRoutine(FollowPointer());
 }
