@@ -70,7 +70,7 @@ TEST_F(TableLoading, AFailedTableSaysWhichAndWhere) {
   Load("Suit", WriteAsset("DataTables/Suit.txt", "1\tGreen\t#0f0\t\t1,2\t\n2\tRed\t#f00\t\t1,x\t\n"));
   Frames(2);
 
-  EXPECT_THAT(calls, UnorderedElementsAre(HasSubstr("Music.bytes: no such file"),
+  EXPECT_THAT(calls, UnorderedElementsAre(HasSubstr("Music.bytes: cannot be read"),
                                           HasSubstr("ShopPage: row 1: a length of 9 does not fit the 2 bytes left"),
                                           HasSubstr("Suit: line 2: SuitEffect: 'x' is not an integer")));
   EXPECT_EQ(tables.GetDataTable<DRSuit>()->Count(), 0);
