@@ -51,7 +51,7 @@ const Fault kFaults[] = {
      Change("tables/BattleSkill.txt", "1\t7001\t", "1\t7002\t"),
      {"content/tables/BattleSkill.txt:3: ConditionIdArr: no condition model 7002"}},
     {"AbilityOfASuit",
-     Change("tables/Suit.txt", "2,250110", "2,250111"),
+     Change("tables/Suit.txt", "1,250110", "1,250111"),
      {"content/tables/Suit.txt:2: SuitEffect: no BattleAbility row 250111"}},
     {"BoxQualityOfAGroup",
      Change("tables/ShopGroup.txt", "{{1,50},{2,50}}", "{{1,50},{3,50}}"),
@@ -106,6 +106,14 @@ const Fault kFaults[] = {
     {"SpriteOfATemplate",
      Change("templates/Popup/TipUIForm.xml", "MainView/word", "MainView/wrd"),
      {"content/templates/Popup/TipUIForm.xml:2: sprite: no sprite 'wrd' in the atlas MainView"}},
+
+    {"IncludedTemplate",
+     Remove("templates/Cells/Row.xml"),
+     {"content/templates/Popup/TipUIForm.xml:4: template: no template 'Cells/Row'"}},
+    {"AttributeOfALanguage",
+     Change("tables/Attributes.zh-cn.txt", "生命\tHp", "生命\tMp"),
+     {"content/tables/Attributes.zh-cn.txt:2: Key: 'Mp' is not in Attributes.en-us",
+      "content/tables/Attributes.zh-cn.txt: no row with Key 'Hp'"}},
 
     // Numbering and completeness.
     {"GapInMilestones",
@@ -170,7 +178,7 @@ const Fault kFaults[] = {
      {"content/tables/Tower.txt:2: EventRatio: 501: the tower has no gold event"}},
     {"PieceInTwoSuitsOfAHero",
      [](SourceFiles& files) {
-       Append("tables/Suit.txt", "12\tSuit/Warden\t#5b9be6\t0\t2,250110\t10102001\n")(files);
+       Append("tables/Suit.txt", "12\tSuit/Warden\t#5b9be6\t0\t1,250110\t10102001\n")(files);
        Append("tables/Train.txt", "12\tHp,1\t0\t12\t1\t1\n")(files);
      },
      {"content/tables/Suit.txt:3: SuitPart: 10102001 belongs to suit 11",

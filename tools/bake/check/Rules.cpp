@@ -244,12 +244,28 @@ void CheckSuits(const ContentIndex& index) {
     }
   }
   std::map<int, int> suitOfPiece;
-  for (const auto& [row, place] : index.Rows<DREquipment>("Equipment")) suitOfPiece[row.Id()] = row.Suit;
+  std::map<int, int> partOfPiece;
+  std::map<int, int> partOfType;
+  for (const auto& [row, place] : index.Rows<DREquipType>("EquipType")) partOfType[row.Id()] = row.Part;
+  for (const auto& [row, place] : index.Rows<DREquipment>("Equipment")) {
+    suitOfPiece[row.Id()] = row.Suit;
+    partOfPiece[row.Id()] = partOfType[row.Location];
+  }
   for (const auto& [row, place] : index.Rows<DRSuit>("Suit")) {
+    std::set<int> parts;
     for (const int piece : row.SuitPart) {
       const auto found = suitOfPiece.find(piece);
       if (found != suitOfPiece.end() && found->second != row.Id()) {
         index.problems().Add(place, "SuitPart", fmt::format("{} belongs to suit {}", piece, found->second));
+      }
+      parts.insert(partOfPiece[piece]);
+    }
+    // A hero wears one piece on each body part.
+    for (std::size_t i = 0; i + 1 < row.SuitEffect.size(); i += 2) {
+      if (row.SuitEffect[i] > std::ssize(parts)) {
+        index.problems().Add(place, "SuitEffect",
+                             fmt::format("{} pieces can never be worn together: the suit covers {} of the body parts",
+                                         row.SuitEffect[i], parts.size()));
       }
     }
   }
@@ -314,6 +330,72 @@ void CheckBattle(const ContentIndex& index) {
   }
 }
 
+// A fighter holds one skill of each family, so no two of a hero's talents may give the same one.
+void CheckSkillFamilies(const ContentIndex& index) {
+  std::map<int, int> familyOfSkill;
+  for (const auto& [row, place] : index.Rows<DRBattleSkill>("BattleSkill")) familyOfSkill[row.Id()] = row.SkillId;
+  std::map<int, std::set<int>> familiesOfTalent;
+  for (const auto& [row, place] : index.Rows<DRGiftSkill>("GiftSkill")) {
+    if (row.Type == 1 && familyOfSkill.contains(row.Param))
+      familiesOfTalent[row.TalentId].insert(familyOfSkill[row.Param]);
+  }
+  std::map<std::pair<int, int>, int> talentOfHeroFamily;
+  for (const auto& [row, place] : index.Rows<DRGift>("Gift")) {
+    for (int slot = 1; slot <= row.Skill_Count(); ++slot) {
+      const int talent = row.GetSkill_(slot);
+      for (const int family : familiesOfTalent[talent]) {
+        const auto [found, isNew] = talentOfHeroFamily.emplace(std::pair(row.CharacterId, family), talent);
+        if (!isNew && found->second != talent) {
+          index.problems().Add(place, fmt::format("Skill_{}", slot),
+                               fmt::format("talents {} and {} of hero {} both give skill family {}", found->second,
+                                           talent, row.CharacterId, family));
+        }
+      }
+    }
+  }
+}
+
+void CheckEquipmentRules(const ContentIndex& index) {
+  const auto pieces = index.Rows<DREquipment>("Equipment");
+  const auto topPieces = std::ranges::count_if(pieces, [](const auto& piece) { return piece.row.Quality == 5; });
+  for (const auto& [row, place] : index.Rows<DRCarteReward>("CarteReward")) {
+    if (row.Count > topPieces) {
+      index.problems().Add(place, "Count",
+                           fmt::format("{}, more than the {} pieces of the top quality", row.Count, topPieces));
+    }
+  }
+  // Entries are quality_weight, joined by '/'.
+  for (const auto& [row, place] : index.Rows<DREquipQuality>("EquipQuality")) {
+    for (const std::string_view entry : Split(row.TransformQualityRate, '/')) {
+      const auto parts = Split(entry, '_');
+      const bool sound = parts.size() == 2 && ParseNumber<int>(parts[1]).value_or(-1) >= 0 &&
+                         index.Keys("EquipQuality").contains(ParseNumber<int>(parts[0]).value_or(0));
+      if (!sound) {
+        index.problems().Add(place, "TransformQualityRate",
+                             fmt::format("'{}' is not a quality and its weight, as 3_70", entry));
+      }
+    }
+  }
+  // The game shows attributes by their key in the player's language.
+  std::set<std::string> english;
+  for (const auto& [row, place] : index.Rows<DRAttributes>("Attributes.en-us")) english.insert(row.Key);
+  for (const std::string_view variant : {"zh-cn", "zh-tw"}) {
+    const std::string table = fmt::format("Attributes.{}", variant);
+    std::set<std::string> keys;
+    for (const auto& [row, place] : index.Rows<DRAttributes>(table)) {
+      keys.insert(row.Key);
+      if (!english.contains(row.Key)) {
+        index.problems().Add(place, "Key", fmt::format("'{}' is not in Attributes.en-us", row.Key));
+      }
+    }
+    for (const std::string& key : english) {
+      if (!keys.contains(key) && index.Table(table)) {
+        index.problems().Add({index.Table(table)->file}, fmt::format("no row with Key '{}'", key));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void CheckRules(const ContentIndex& index) {
@@ -324,6 +406,8 @@ void CheckRules(const ContentIndex& index) {
   CheckStages(index);
   CheckSuits(index);
   CheckBattle(index);
+  CheckSkillFamilies(index);
+  CheckEquipmentRules(index);
 }
 
 }  // namespace Lumenfall

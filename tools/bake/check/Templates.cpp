@@ -29,6 +29,12 @@ void CheckAttribute(const ContentIndex& index, const Place& place, const pugi::x
     return;
   }
   if (name == "text") return index.content().fonts.CheckDrawable(value, place, name, index.problems());
+  if (name == "template") {
+    if (!index.HasFile(fmt::format("templates/{}.xml", value))) {
+      index.problems().Add(place, name, fmt::format("no template '{}'", value));
+    }
+    return;
+  }
 
   // A picture is named "<atlas or texture folder>/<name>"; templates and other values may hold slashes too.
   const auto parts = Split(value, '/');
