@@ -170,6 +170,11 @@ const Fault kFaults[] = {
     {"WeightsWithoutPairs",
      Change("tables/ShopBox.txt", "{{1,10}}", "{1,10}"),
      {"content/tables/ShopBox.txt:2: PartRule: '{1,10}' is not a list of {value, weight} pairs"}},
+    {"BoxGivesNoPiece",
+     Change("tables/EquipType.txt", "1,1,1,1,1", "1,1,1,1,0"),
+     {"content/tables/Equipment.txt:6: Id: 10105001 is not 10000000 + type 1 × 100000 + quality 5 × 1000 + n with n "
+      "from 1 to 0",
+      "content/tables/ShopGroup.txt:3: PartRule: gives body part 1 at quality 5, of which EquipType 1 has no piece"}},
     {"BuffOfHealth",
      Change("tables/BattleWeapon.txt", "PhysicsUp", "HpUp"),
      {"content/tables/BattleWeapon.txt:2: AttackId: no attribute buff may raise HpUp"}},

@@ -51,7 +51,7 @@ const std::map<std::string, std::vector<std::string>> kTables = {
     {"FurnaceLevel", {"1|0|0|4|4"}},
     {"FurnaceQuality", {"1|0|0|1|1", "2|0|0|1|1", "3|0|0|1|1", "4|0|0|1|1", "5|0|0|1|1"}},
     {"CarteReward", {"1|1|1|100"}},
-    {"ShopBox", {"1|0|300|{{1,10}}|11", "2|240|7200|{{1,10}}|11", "3|1200|28800|{{1,10},{2,5}}|11"}},
+    {"ShopBox", {"1|0|300|{{1,10}}|11", "2|240|7200|{{1,10}}|11", "3|1200|28800|{{1,10},{2,0}}|11"}},
     {"ShopBoxQuality",
      {"1|Gold 1|cell|cell_suit|BoxIcon\\box|1|{{1,70},{2,30}}", "2|Gold 2|cell|cell_suit|BoxIcon\\box|2|{{2,100}}",
       "11|Free|cell|cell_suit|BoxIcon\\box|0|{{1,100}}", "21|Diamond 1|cell|cell_suit|BoxIcon\\box|1|{{3,100}}",

@@ -144,6 +144,55 @@ void CheckShop(const ContentIndex& index) {
   }
 }
 
+// The values of a {value, weight} rule that can be drawn.
+std::vector<int> Drawable(const BraceList& rule) {
+  std::vector<int> values;
+  for (const BraceList& pair : rule.items) {
+    if (pair.items.size() != 2 || ParseNumber<int>(pair.items[1].text).value_or(0) <= 0) continue;
+    if (const auto value = ParseNumber<int>(pair.items[0].text)) values.push_back(*value);
+  }
+  return values;
+}
+
+// A box draws a body part, then a type of that part, a quality and a number n from 1 to the type's count at that
+// quality; a count of 0 still draws n = 1, a piece that is not there.
+void CheckDrawnPieces(const ContentIndex& index, const Place& place, const BraceList& partRule,
+                      const std::set<int>& qualities, bool firstTypeOnly) {
+  const auto types = index.Rows<DREquipType>("EquipType");
+  for (const int part : Drawable(partRule)) {
+    bool found = false;
+    for (const auto& [type, typePlace] : types) {
+      if (type.Part != part || (found && firstTypeOnly)) continue;
+      found = true;
+      for (const int quality : qualities) {
+        if (quality < 1 || quality > std::ssize(type.EquipCount)) continue;
+        if (type.EquipCount[quality - 1] < 1) {
+          index.problems().Add(place, "PartRule",
+                               fmt::format("gives body part {} at quality {}, of which EquipType {} has no piece", part,
+                                           quality, type.Id()));
+        }
+      }
+    }
+    if (!found) index.problems().Add(place, "PartRule", fmt::format("no EquipType is for body part {}", part));
+  }
+}
+
+void CheckBoxContents(const ContentIndex& index) {
+  std::map<int, std::set<int>> qualitiesOfBox;
+  for (const auto& [row, place] : index.Rows<DRShopBoxQuality>("ShopBoxQuality")) {
+    for (const int quality : Drawable(row.QualityWeight)) qualitiesOfBox[row.Id()].insert(quality);
+  }
+  for (const auto& [row, place] : index.Rows<DRShopBox>("ShopBox")) {
+    CheckDrawnPieces(index, place, row.PartRule, qualitiesOfBox[row.Quality], true);
+  }
+  for (const auto& [row, place] : index.Rows<DRShopGroup>("ShopGroup")) {
+    std::set<int> qualities;
+    for (const int box : Drawable(row.QualityRule))
+      qualities.insert(qualitiesOfBox[box].begin(), qualitiesOfBox[box].end());
+    CheckDrawnPieces(index, place, row.PartRule, qualities, false);
+  }
+}
+
 void CheckAttributeList(const ContentIndex& index, const Place& place, std::string_view column,
                         const AttributeList& list) {
   if (list.size() % 2 != 0) {
@@ -402,6 +451,7 @@ void CheckRules(const ContentIndex& index) {
   CheckFirstRows(index);
   CheckClientConfig(index);
   CheckShop(index);
+  CheckBoxContents(index);
   CheckAttributeLists(index);
   CheckStages(index);
   CheckSuits(index);
