@@ -107,6 +107,9 @@ const Fault kFaults[] = {
      Change("templates/Popup/TipUIForm.xml", "MainView/word", "MainView/wrd"),
      {"content/templates/Popup/TipUIForm.xml:2: sprite: no sprite 'wrd' in the atlas MainView"}},
 
+    {"Style",
+     Change("templates/Popup/TipUIForm.xml", "style=\"body\"", "style=\"body bold\""),
+     {"content/templates/Popup/TipUIForm.xml:3: style: no style 'bold' in Styles.xml"}},
     {"IncludedTemplate",
      Remove("templates/Cells/Row.xml"),
      {"content/templates/Popup/TipUIForm.xml:4: template: no template 'Cells/Row'"}},

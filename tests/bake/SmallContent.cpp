@@ -156,6 +156,7 @@ SourceFiles SmallContent() {
 </Popup>
 )";
   files["templates/Cells/Row.xml"] = "<Node/>\n";
+  files["templates/Styles.xml"] = "<Styles>\n  <Style name=\"body\" fontSize=\"28\"/>\n</Styles>\n";
   return files;
 }
 
