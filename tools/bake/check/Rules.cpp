@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 
 #include "bake/check/Checks.h"
 #include "battle/rules/PropertyKey.h"
@@ -41,8 +43,9 @@ bool Holds(const Container& container, const Value& value) {
 void CheckFirstRows(const ContentIndex& index) {
   for (const std::string_view name : {"ClientConfig", "AdverntureConst", "BagConstList", "Music"}) {
     const SourceTable* const table = index.Table(name);
-    if (table && table->rows.empty())
+    if (table && table->rows.empty()) {
       index.problems().Add({table->file}, "the game reads the first row, and there is none");
+    }
   }
 }
 
@@ -251,8 +254,9 @@ void CheckStages(const ContentIndex& index) {
       index.problems().Add(place, "MonsterNum",
                            fmt::format("{} fights before the boss in {} steps", row.MonsterNum, row.Mength));
     }
-    if (row.EventRatio.size() % 2 != 0)
+    if (row.EventRatio.size() % 2 != 0) {
       index.problems().Add(place, "EventRatio", "is not pairs of an event and a threshold");
+    }
     if (row.Monster.empty()) index.problems().Add(place, "Monster", "names no enemy");
   }
   for (const auto& [row, place] : index.Rows<DRTower>("Tower")) {
@@ -385,8 +389,9 @@ void CheckSkillFamilies(const ContentIndex& index) {
   for (const auto& [row, place] : index.Rows<DRBattleSkill>("BattleSkill")) familyOfSkill[row.Id()] = row.SkillId;
   std::map<int, std::set<int>> familiesOfTalent;
   for (const auto& [row, place] : index.Rows<DRGiftSkill>("GiftSkill")) {
-    if (row.Type == 1 && familyOfSkill.contains(row.Param))
+    if (row.Type == 1 && familyOfSkill.contains(row.Param)) {
       familiesOfTalent[row.TalentId].insert(familyOfSkill[row.Param]);
+    }
   }
   std::map<std::pair<int, int>, int> talentOfHeroFamily;
   for (const auto& [row, place] : index.Rows<DRGift>("Gift")) {
