@@ -79,7 +79,7 @@ const std::map<std::string, std::vector<std::string>> kTables = {
     {"BattleEffect", {"1|fx_slash|0|0|0"}},
     {"BattleWeapon", {"250110|PhysicsUp,0.08"}},
     {"BattleAdd", {"400001|101|2|0.1"}},
-    {"BattleChance", {"6000|0|Rate,1"}},
+    {"BattleChance", {"6000|0|Rate,1", "6001|0|skillId,101"}},
     {"BattleAttributes", {"7001|ShieldMax,0.001"}},
     {"BattleAttack", {"1|0|0|0|0"}},
     {"BattleCondition", {"1|0"}},

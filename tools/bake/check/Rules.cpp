@@ -343,8 +343,12 @@ void CheckConditionKeys(const ContentIndex& index, const Place& place, std::stri
     if (!Holds(kConditionKeys, pairs[i])) {
       index.problems().Add(place, column, fmt::format("no condition key '{}'", pairs[i]));
     }
-    if (!ParseNumber<float>(pairs[i + 1])) {
+    const auto value = ParseNumber<float>(pairs[i + 1]);
+    if (!value) {
       index.problems().Add(place, column, fmt::format("'{}' of {} is not a number", pairs[i + 1], pairs[i]));
+    } else if (pairs[i] == "skillId") {
+      // A cast is reported under its skill's family.
+      index.Refer(place, column, "BattleSkill", static_cast<int>(*value), "SkillId");
     }
   }
 }
