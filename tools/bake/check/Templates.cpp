@@ -58,7 +58,10 @@ void CheckAttribute(const ContentIndex& index, const std::set<std::string, std::
 
   // A picture is named "<atlas or texture folder>/<name>"; templates and other values may hold slashes too.
   const auto parts = Split(value, '/');
-  if (parts.size() != 2) return;
+  if (parts.size() != 2) {
+    if (name == "sprite") index.problems().Add(place, name, fmt::format("'{}' is not <atlas or folder>/<name>", value));
+    return;
+  }
   const Pictures& pictures = index.content().pictures;
   if (IsFolder(pictures.sprites, parts[0])) {
     if (!index.HasSprite(parts[0], parts[1])) {
