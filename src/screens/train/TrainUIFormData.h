@@ -2,7 +2,7 @@
 
 namespace Lumenfall {
 
-// The argument of the popup "TrainUIForm".
+// The argument of "TrainUIForm".
 struct TrainUIFormData {
   int CharacterId = 0;
 };
