@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "app/Game.h"
-#include "app/procedures/ProcedureLaunch.h"
 #include "app/ShippedAssets.h"
+#include "app/procedures/ProcedureLaunch.h"
 #include "engine/widgets/Slider.h"
 #include "framework/event/EventComponent.h"
 #include "framework/save/FolderLock.h"
@@ -143,8 +143,7 @@ TEST_P(ScreenResolution, FitsThePortraitDesign) {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, ScreenResolution,
                          testing::Values(Resolution{{750, 1334}, {750, 1334}}, Resolution{{1080, 1920}, {1079, 1920}},
-                                         Resolution{{1536, 2048}, {1151, 2048}},
-                                         Resolution{{1080, 2340}, {750, 1625}},
+                                         Resolution{{1536, 2048}, {1151, 2048}}, Resolution{{1080, 2340}, {750, 1625}},
                                          Resolution{{1440, 3200}, {750, 1666}}));
 
 class Save : public testing::Test {
