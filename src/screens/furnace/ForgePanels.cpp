@@ -60,6 +60,7 @@ void PieceWorkPanel::Bind(Fields& field) {
   field("forgeProperty", forgeProperty);
   field("text_cost", text_cost);
   field("btn_forge", btn_forge);
+  field("m_emptyHelp", m_emptyHelp);
 }
 
 void PieceWorkPanel::Start() {
@@ -101,7 +102,7 @@ void PieceWorkPanel::Swap(SlotItem& other) {
 void PieceWorkPanel::Refresh() {
   const EquipRef piece = EquipItemView::PieceOf(HoldingSlot().GetItem());
   if (!piece) {
-    // The slot was emptied by a drag or the popup; that path has booked the piece.
+    ResumeData();
     ClearInfo();
     return;
   }
@@ -109,6 +110,7 @@ void PieceWorkPanel::Refresh() {
 }
 
 void PieceWorkPanel::OnHeldChanged() {
+  m_emptyHelp->SetActive(!cachedEquipModel);
   if (!cachedEquipModel) {
     ClearInfo();
     return;
@@ -118,6 +120,7 @@ void PieceWorkPanel::OnHeldChanged() {
 
 void PieceWorkPanel::ClearInfo() {
   cachedEquipModel.reset();
+  m_emptyHelp->SetActive(true);
   DrawTexts();
   ShowRows({});
   ShowPrice(0, false);

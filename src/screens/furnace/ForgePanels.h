@@ -55,6 +55,7 @@ class PieceWorkPanel : public HoldingPanel {
   Handle<Node> forgeProperty;
   Handle<Text> text_cost;
   Handle<Button> btn_forge;
+  Handle<Node> m_emptyHelp;  // Says what to do while the slot is empty.
   int diamond = 0;
 };
 
