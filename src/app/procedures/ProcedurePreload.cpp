@@ -74,7 +74,7 @@ void ProcedurePreload::PreloadResources() {
 void ProcedurePreload::LoadDataTable(std::string_view dataTableName, bool fromBytes) {
   const std::string path = AssetUtil::GetDataTableAsset(dataTableName, fromBytes);
   m_LoadedFlag[path] = false;
-  DataTableExtension::LoadDataTable(*GameEntry::DataTable, dataTableName, path, this);
+  DataTableExtension::LoadDataTable(*GameEntry::DataTable, dataTableName, path, static_cast<const void*>(this));
 }
 
 void ProcedurePreload::LoadPageTemplates() {

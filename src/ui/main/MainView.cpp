@@ -130,6 +130,12 @@ void MainView::OnRecycle() {
 
 void MainView::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  // A guide may write its stage after the message that the buttons wait for, so the stage itself is watched.
+  const std::uint64_t stage = GameEntry::Setting->Revision(GuideStage::kStageKey);
+  if (stage != m_stageRevision) {
+    m_stageRevision = stage;
+    ShowExtraButtons();
+  }
   UpdateCollectionTip();
 }
 

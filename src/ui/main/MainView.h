@@ -65,6 +65,7 @@ class MainView : public UGuiForm {
   Tween movingTween;
 
   // The red dot is worked out again only when one of the two records it depends on has changed.
+  std::uint64_t m_stageRevision = 0;
   std::uint64_t m_bookRevision = 0;
   std::uint64_t m_claimsRevision = 0;
   bool m_tipKnown = false;
