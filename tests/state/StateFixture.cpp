@@ -234,6 +234,8 @@ void StateTest::ListenToNotices() {
   Listen<CharacterSelectedEventArgs>();
   Listen<UpdateCharacterDataEventArgs>();
   Listen<RequestCheckRedPointTipEventArgs>();
+  Listen<UpgradeTalentSkillSuccessEventArgs>();
+  Listen<ResetCharacterTalentDataSuccessEventArgs>();
   Listen<AddSuitEquipToTrainSuccessEventArgs>();
   Listen<RequestCheckTrainRedPointTipEventArgs>();
   Listen<RequestOpenFreeBoxEventArgs>();
