@@ -16,11 +16,17 @@
 
 namespace Lumenfall {
 
+class DataTableComponent;
+
 // Typed lookups over the tables that the game reads most; empty until the first step of the game-data hand-shake.
 // A lookup gives the first match in file order, or null, an empty optional or an empty list. Those that return a
 // reference or a plain int have no way to say "none" and throw std::out_of_range instead.
 class CacheDataTableComponent : public FrameworkComponent {
  public:
+  void Start() override;
+  // Takes the lists from the loaded tables, which must outlive them. The first hand-shake message calls it.
+  void Fill(const DataTableComponent& tables);
+
   const DRMusic& GetMusicDataRow() const;
   const DRClientConfig& GetClientConfig() const;
   const DRBagConstList& GetStroageDataRow() const;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <type_traits>
+
 #include "data/DataTableExtension.h"
 #include "engine/core/Strings.h"
 #include "framework/data/BinaryReader.h"
@@ -18,7 +20,8 @@ void Read(BinaryReader& from, BraceList& value) { value = DataTableExtension::Pa
 
 template <class Element>
 void Read(BinaryReader& from, std::vector<Element>& values) {
-  values.resize(from.ReadCount());
+  // Every element takes at least a byte, a float four.
+  values.resize(from.ReadCount(std::is_same_v<Element, float> ? sizeof(float) : 1));
   for (Element& value : values) Read(from, value);
 }
 

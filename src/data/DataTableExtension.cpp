@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "data/RowTypes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Strings.h"
 #include "framework/data/DataRowBase.h"
+#include "framework/data/DataTableComponent.h"
 #include "framework/data/TextCells.h"
 
 namespace Lumenfall::DataTableExtension {
@@ -35,7 +38,27 @@ std::uint8_t ParseByte(std::string_view text) {
   return static_cast<std::uint8_t>(value);
 }
 
+// Served before the forms and sounds that start-up asks for in the same frame.
+constexpr int kTablePriority = 100;
+
 }  // namespace
+
+void LoadDataTable(DataTableComponent& component, std::string_view dataTableName, const std::string& assetName,
+                   std::any userData) {
+  const auto parts = Split(dataTableName, '_');
+  if (dataTableName.empty() || parts.size() > 2) {
+    Log::Warning("Data table name is invalid.");
+    return;
+  }
+  const RowType* type = FindRowType(parts.front());
+  if (!type) {
+    Log::Warning("Can not get data row type with class name '{}{}'.", DataRowClassPrefixName, parts.front());
+    return;
+  }
+  const std::string tableName(parts.size() > 1 ? parts[1] : std::string_view());
+  DataTableBase& table = component.CreateDataTable(type->type, tableName, type->createTable());
+  component.ReadData(table, assetName, kTablePriority, std::move(userData));
+}
 
 std::vector<int> ParseIntArray(std::string_view value) { return ParseList<int>(value, ParseInt); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ inline constexpr std::string_view DataTrimSeparators = "\"";
 // success or failure event. "Stage_Hard" is a second table of DRStage, named "Hard". A name that is malformed or has
 // no record class is logged and gives no table and no event.
 void LoadDataTable(DataTableComponent& component, std::string_view dataTableName, const std::string& assetName,
-                   const void* userData);
+                   std::any userData);
 
 // Comma lists; the empty text is the empty list. Every parser here throws DataError on a malformed cell.
 std::vector<int> ParseIntArray(std::string_view value);

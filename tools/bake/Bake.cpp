@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "bake/check/CheckContent.h"
 #include "bake/output/PictureOutput.h"
 #include "bake/output/TableWriter.h"
 #include "bake/source/Content.h"
@@ -46,6 +47,7 @@ void WriteCopies(const Content& content, OutputFolder& output) {
 BakeResult Bake(const BakeOptions& options) {
   Problems problems(options.contentFolder);
   const Content content(ReadSourceFiles(options.contentFolder), problems);
+  CheckContent(content, problems);
   if (!problems.Lines().empty() && !options.keepGoing) return {problems.Lines(), 0};
 
   OutputFolder output(std::filesystem::path(options.assetFolder) / "Assets/Project");

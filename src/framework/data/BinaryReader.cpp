@@ -10,7 +10,7 @@ namespace Lumenfall {
 
 int BinaryReader::ReadInt() { return Read7BitEncodedInt("7 bit encoded int is invalid."); }
 
-std::size_t BinaryReader::ReadCount() { return CheckedCount(ReadInt()); }
+std::size_t BinaryReader::ReadCount(std::size_t bytesEach) { return CheckedCount(ReadInt(), bytesEach); }
 
 float BinaryReader::ReadFloat() {
   std::uint32_t bits = 0;
@@ -47,8 +47,8 @@ int BinaryReader::Read7BitEncodedInt(const char* tooLongMessage) {
   throw DataError(tooLongMessage);
 }
 
-std::size_t BinaryReader::CheckedCount(int count) const {
-  if (count < 0 || static_cast<std::size_t>(count) > m_rest.size()) {
+std::size_t BinaryReader::CheckedCount(int count, std::size_t bytesEach) const {
+  if (count < 0 || static_cast<std::size_t>(count) > m_rest.size() / bytesEach) {
     throw DataError(fmt::format("a length of {} does not fit the {} bytes left", count, m_rest.size()));
   }
   return static_cast<std::size_t>(count);

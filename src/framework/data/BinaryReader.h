@@ -16,8 +16,8 @@ class BinaryReader {
 
   // Seven bits a byte, lowest first, five bytes at most.
   int ReadInt();
-  // A number of items of at least a byte each, checked against what is left so that it is safe to allocate.
-  std::size_t ReadCount();
+  // A number of items of at least `bytesEach` bytes, checked against what is left so that it is safe to allocate.
+  std::size_t ReadCount(std::size_t bytesEach = 1);
   float ReadFloat();
   bool ReadBool();
   std::string ReadString();
@@ -25,7 +25,7 @@ class BinaryReader {
 
  private:
   int Read7BitEncodedInt(const char* tooLongMessage);
-  std::size_t CheckedCount(int count) const;
+  std::size_t CheckedCount(int count, std::size_t bytesEach = 1) const;
 
   std::span<const std::uint8_t> m_rest;
 };

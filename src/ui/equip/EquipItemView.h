@@ -23,6 +23,7 @@ class EquipItemView : public SlotItem {
   static EquipRef PieceOf(const SlotItem* item);
 
   void Bind(Fields& field) override;
+  void OnCreated() override;
 
   void OnPointerClick(const PointerEvent& pointer) override;
   void OnBeginDrag() override;

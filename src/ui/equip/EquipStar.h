@@ -10,6 +10,8 @@ namespace Lumenfall {
 class EquipStar : public Behaviour {
  public:
   void Bind(Fields& field) override;
+  // Every place and star starts hidden.
+  void OnCreated() override;
 
   void SetMaxStar(int count);
   void SetCurStar(int count);

@@ -1,0 +1,67 @@
+#include "engine/scene/Fields.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "shell/assets/IconComponent.h"
+#include "shell/messages/HeroMessages.h"
+#include "state/Common.h"
+#include "state/character/CharacterComponent.h"
+#include "ui/bag/Dismantling.h"
+#include "ui/equip/EquipItemView.h"
+#include "ui/equip/EquipTexts.h"
+
+namespace Lumenfall {
+
+// The hero page: the selected hero's portrait over the hero row, the worn pieces, the info panel and the bag.
+class TavernView : public Behaviour {
+ public:
+  void Bind(Fields& field) override {
+    field("topHalfPart", topHalfPart);
+    field("characterImg", characterImg);
+    field("m_btnBreakMask", m_btnBreakMask);
+    field.Optional("equipItems", equipItems);
+  }
+
+  void OnCreated() override {
+    rtf = &GetNode();
+    ConnectBreakMask(*m_btnBreakMask);
+    Events().Subscribe<CharacterSelectedEventArgs>(
+        this, [this](const CharacterSelectedEventArgs& message) { UpdateCharacterImg(message.CharacterId); });
+  }
+
+  void Start() override { AdjustScreen(); }
+
+  // Shows a piece in the cell of its body part. Nothing of the game calls it.
+  void OnEquipEvent(const EquipRef& piece) {
+    const int cell = EquipTexts::RowOf(*piece).Location - 1;
+    if (cell < 0 || cell >= std::ssize(equipItems) || !equipItems[cell]) return;
+    equipItems[cell]->SetEquipModel(piece);
+    equipItems[cell]->SetActive(true);
+  }
+
+ private:
+  // The template anchors the portrait's part to the top of the page; it reaches down to the page's middle on any
+  // screen.
+  void AdjustScreen() {
+    topHalfPart->SetHeight(rtf->Size().y * kPortraitShare);
+    const int selected = GameEntry::Character->GetCurrentSelectedId();
+    if (selected > 0) UpdateCharacterImg(selected);
+  }
+
+  void UpdateCharacterImg(int characterId) {
+    characterImg->SetSprite(GameEntry::Icon->GetSprite("character", fmt::format("character_p_{}", characterId)));
+    characterImg->SetNativeSize();
+    characterImg->SetActive(true);
+  }
+
+  static constexpr float kPortraitShare = 0.5f;
+
+  Handle<Node> topHalfPart;
+  Handle<Image> characterImg;
+  std::vector<Handle<EquipItemView>> equipItems;
+  Handle<Button> m_btnBreakMask;
+  Handle<Node> rtf;
+};
+
+LUMENFALL_BEHAVIOUR(TavernView);
+
+}  // namespace Lumenfall
