@@ -1,7 +1,12 @@
 #include <array>
+#include <vector>
 
 #include "screens/HeroPlayer.h"
+#include "shell/ui/UIExtension.h"
 #include "state/bag/BagComponent.h"
+#include "state/equipment/EquipmentComponent.h"
+#include "state/storage/StroageComponent.h"
+#include "ui/equip/EquipPropertyViewData.h"
 
 namespace Lumenfall {
 namespace {
@@ -27,6 +32,13 @@ class Equipment : public testing::Test {
   void OpenDetailOf(const std::string& cell) {
     player.Tap(cell + "/EquipItemView");
     player.WaitFor("EquipPropertyView/btn_equip");
+  }
+
+  // As the cells of the storage page open it.
+  void OpenDetail(int64_t piece, EquipmentContainerType place) {
+    UIExtension::OpenPopup("EquipPropertyView",
+                           EquipPropertyViewData{.equipModel = GameEntry::Equip->GetEquip(piece), .Container = place});
+    player.WaitFor("EquipPropertyView/Tapped");
   }
 
   HeroPlayer player;
@@ -91,6 +103,41 @@ TEST_F(Equipment, APieceAboveTheHerosLevelStaysInTheBag) {
   player.LevelTo(kAldric, kTenthLevel);
   player.Drag("BagSlot/EquipItemView", "Body/MAIN");
   EXPECT_EQ(player.Worn(kAldric, EquipType::MAIN), sword);
+}
+
+TEST_F(Equipment, APieceGoesToTheStorageAndBackAsItselfUnlessTheBagIsFull) {
+  const int64_t sword = player.GivePiece(kShortsword, kFirstLevel);
+  GameEntry::Equip->EquipUpStar(sword);
+  const EquipModel before = *GameEntry::Equip->GetEquip(sword);
+
+  OpenDetail(sword, EquipmentContainerType::Bag | EquipmentContainerType::StroageBag);
+  EXPECT_FALSE(player.Shows("EquipPropertyView/btn_equip")) << "the storage page's bag only stores";
+  player.Tap("EquipPropertyView/m_btnAddStroage");
+  EXPECT_TRUE(GameEntry::MyStroage->HasEquip(sword));
+  EXPECT_FALSE(GameEntry::Bag->HasEquipment(sword));
+
+  std::vector<int64_t> filling;
+  while (GameEntry::Bag->HasEmptyGrid()) filling.push_back(GameEntry::Bag->AddEquip(kSabre, kFirstLevel));
+  player.Frames(2);
+  OpenDetail(sword, EquipmentContainerType::Stroage);
+  player.AllowError("EquipPropertyView: the bag is full");
+  player.Tap("EquipPropertyView/m_btnRemoveStroage");
+  EXPECT_TRUE(player.Shows("EquipPropertyView")) << "a full bag keeps the popup open";
+  EXPECT_TRUE(GameEntry::MyStroage->HasEquip(sword));
+
+  player.TapAt({-360, 640});  // the dim around the sheets
+  player.Frames(30);
+  GameEntry::Bag->RemoveEquip(filling.back());
+  GameEntry::Equip->RemoveEquip(filling.back());
+  player.Frames(2);
+  OpenDetail(sword, EquipmentContainerType::Stroage);
+  player.Tap("EquipPropertyView/m_btnRemoveStroage");
+  EXPECT_FALSE(GameEntry::MyStroage->HasEquip(sword));
+  ASSERT_TRUE(GameEntry::Bag->HasEquipment(sword));
+  const EquipModel& after = *GameEntry::Equip->GetEquip(sword);
+  EXPECT_EQ(after.CurStar, before.CurStar);
+  EXPECT_EQ(after.MainProperty.Property, before.MainProperty.Property);
+  EXPECT_EQ(after.RandomProperty.size(), before.RandomProperty.size());
 }
 
 }  // namespace

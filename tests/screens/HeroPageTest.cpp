@@ -17,11 +17,14 @@ TEST(HeroPage, HeroesAreRecruitedSwitchedAndRememberedAcrossARestart) {
   EXPECT_EQ(player.TextOf("Info/nameText"), "Aldric");
   EXPECT_TRUE(player.Shows("Portrait/characterImg"));
 
-  // The second place only recruits once the heroes have come far enough.
+  // The second place opens, and recruits, once the heroes have come far enough.
+  EXPECT_TRUE(player.Shows("Hero1/m_goLock"));
   player.Tap("Hero1/m_btnHero");
   EXPECT_FALSE(player.Shows("CallHeroUIForm"));
   player.Heroes().SetCharacterChapterData(kAldric, kSefasChapter, 0);
   player.Frames(2);
+  EXPECT_TRUE(player.Shows("Hero1/m_goDeblock"));
+  EXPECT_FALSE(player.Shows("Hero1/m_goLock"));
   player.Recruit(1);
   EXPECT_EQ(player.Heroes().GetCurrentSelectedId(), kSefa);
   EXPECT_EQ(player.TextOf("Info/nameText"), "Sefa");
