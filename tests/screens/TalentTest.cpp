@@ -71,5 +71,16 @@ TEST_F(Talents, AResetAfterAVideoGivesEveryPointBack) {
   EXPECT_EQ(UsedPoints(), 0);
 }
 
+TEST_F(Talents, ClosingTheTreeBringsBackTheSkillGuideThatWaitedForIt) {
+  constexpr int kPutOff = 100;
+  constexpr int kAskedFor = 1;
+  GuideStage::Set(GuideStage::kTalent2Key, kPutOff);
+  player.AllowError("Popup/TalentTutorial.prefab");  // the guide's own popup
+  OpenTree();
+  player.Tap("DowerUIForm/Close");
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), kAskedFor);
+  player.WaitUntil([this] { return !player.Shows("DowerUIForm"); }, "the tree to close");
+}
+
 }  // namespace
 }  // namespace Lumenfall
