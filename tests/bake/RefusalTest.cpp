@@ -187,6 +187,9 @@ const Fault kFaults[] = {
     {"GoldInTheTower",
      Change("tables/Tower.txt", "201,32", "501,32"),
      {"content/tables/Tower.txt:2: EventRatio: 501: the tower has no gold event"}},
+    {"TooFewEnemyBuffs",
+     Change("tables/TowerRankBuff.txt", "3\t1\t", "3\t0\t"),
+     {"content/tables/TowerRankBuff.txt: 2 hero buffs and 1 enemy buffs, where the tower draws one and two"}},
     {"PieceInTwoSuitsOfAHero",
      [](SourceFiles& files) {
        Append("tables/Suit.txt", "12\tSuit/Warden\t#5b9be6\t0\t1,250110\t10102001\n")(files);
