@@ -1,0 +1,100 @@
+#include <gmock/gmock.h>
+
+#include "playtest/TestPlayer.h"
+#include "shell/GameEntry.h"
+#include "state/bag/BagComponent.h"
+#include "state/character/CharacterComponent.h"
+#include "state/equipment/EquipmentComponent.h"
+#include "state/property/PropertyComponent.h"
+#include "ui/equip/EquipItemView.h"
+#include "ui/slots/Slot.h"
+
+namespace Lumenfall {
+namespace {
+
+constexpr int kHero = 1;
+constexpr float kStorySeconds = 6;
+constexpr int kSword = 10101001;
+constexpr char kMainHand[] = "TavernView/Body/MAIN";
+
+// The bag beside a hero's body slots, played through the pointer.
+class HeroPage : public testing::Test {
+ protected:
+  HeroPage() {
+    // The new-player guide has no popups yet.
+    player.AllowError("TutorialUIForm");
+    player.Start();
+    player.Tap("StoryView");
+    player.Advance(kStorySeconds);
+    player.Tap("StoryView");
+  }
+
+  void Hire() {
+    GameEntry::Character->HireCharacter(kHero);
+    GameEntry::Character->SetCurrentSelectedId(kHero);
+    player.Frames(3);
+  }
+  int64_t GivePiece(int level = 1) {
+    const int64_t id = GameEntry::Bag->AddEquip(kSword, level);
+    player.Frames(3);
+    return id;
+  }
+  std::string BagCell(int index) const { return "TavernView/BagPanel/BagSlot[" + std::to_string(index) + "]"; }
+  int64_t InBag(int index) const { return GameEntry::Bag->GetBagItems().at(index).ItemId; }
+  int64_t Worn() const {
+    for (const CharacterEquipData& part : GameEntry::Character->Get(kHero)->equipList) {
+      if (part.Part == static_cast<int>(EquipType::MAIN)) return part.EquipId;
+    }
+    return 0;
+  }
+  int64_t Shown(const std::string& cell) const {
+    const EquipRef piece = EquipItemView::PieceOf(player.Find(cell).Get<Slot>()->GetItem());
+    return piece ? piece->Id : 0;
+  }
+
+  TestPlayer player;
+};
+
+TEST_F(HeroPage, APieceIsWornExchangedForTheWornOneAndTakenOffAgain) {
+  Hire();
+  const int64_t first = GivePiece();
+  player.Drag(BagCell(0) + "/EquipItemView", kMainHand);
+  EXPECT_EQ(Worn(), first);
+  EXPECT_EQ(InBag(0), 0);
+
+  const int64_t second = GivePiece();
+  player.Drag(BagCell(0) + "/EquipItemView", std::string(kMainHand) + "/EquipItemView");
+  EXPECT_EQ(Worn(), second);
+  EXPECT_EQ(InBag(0), first);
+  EXPECT_EQ(Shown(BagCell(0)), first);
+  EXPECT_EQ(Shown(kMainHand), second);
+
+  player.Drag(std::string(kMainHand) + "/EquipItemView", BagCell(5));
+  EXPECT_EQ(Worn(), 0);
+  EXPECT_EQ(InBag(5), second);
+  EXPECT_EQ(Shown(BagCell(5)), second);
+}
+
+TEST_F(HeroPage, APieceAboveTheHerosLevelStaysInTheBag) {
+  Hire();
+  const int64_t piece = GivePiece(10);
+  player.Drag(BagCell(0) + "/EquipItemView", kMainHand);
+  EXPECT_EQ(Worn(), 0);
+  EXPECT_EQ(InBag(0), piece);
+  EXPECT_EQ(Shown(BagCell(0)), piece);
+}
+
+TEST_F(HeroPage, DismantlingWithNoHeroGivesThePlainPrice) {
+  ASSERT_EQ(GameEntry::Character->GetCurrentSelectedId(), 0);
+  const int64_t piece = GivePiece();
+  const int worth = GameEntry::Equip->GetBreakDiamond(*GameEntry::Equip->GetEquip(piece));
+  const int diamonds = GameEntry::Property->GetGem();
+  player.Tap("TavernView/BagPanel/Break");
+  player.Tap(BagCell(0));
+  player.Tap("TavernView/BagPanel/Break");
+  EXPECT_EQ(GameEntry::Property->GetGem(), diamonds + worth);
+  EXPECT_EQ(InBag(0), 0);
+}
+
+}  // namespace
+}  // namespace Lumenfall
