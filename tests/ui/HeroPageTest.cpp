@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "framework/event/EventComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
+#include "shell/messages/BagMessages.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
 #include "state/property/PropertyComponent.h"
+#include "ui/bag/BagSlot.h"
 #include "ui/equip/EquipItemView.h"
 #include "ui/slots/Slot.h"
 
@@ -82,6 +85,27 @@ TEST_F(HeroPage, APieceAboveTheHerosLevelStaysInTheBag) {
   EXPECT_EQ(Worn(), 0);
   EXPECT_EQ(InBag(0), piece);
   EXPECT_EQ(Shown(BagCell(0)), piece);
+}
+
+TEST_F(HeroPage, TheBagMarksPiecesThatBeatTheWornOneAndGreysThoseTooHighToWear) {
+  Hire();
+  const int64_t worn = GivePiece();
+  player.Drag(BagCell(0) + "/EquipItemView", kMainHand);
+  ASSERT_EQ(Worn(), worn);
+  const int64_t weaker = GivePiece();
+  const int64_t tooHigh = GivePiece(10);
+  GameEntry::Equip->GetEquip(weaker)->strength = GameEntry::Equip->GetEquip(worn)->strength - 1;
+  GameEntry::Event->Fire(this, RequestUpdateBagDataEventArgs::Create(this));
+  player.Frames(3);
+  const auto& weakerCell = player.Find(BagCell(0)).Require<BagSlot>();
+  const auto& highCell = player.Find(BagCell(1)).Require<BagSlot>();
+  ASSERT_EQ(Shown(BagCell(1)), tooHigh);
+  EXPECT_FALSE(weakerCell.MarkedStronger());
+  EXPECT_FALSE(weakerCell.Greyed());
+  EXPECT_TRUE(highCell.MarkedStronger());
+  EXPECT_TRUE(highCell.Greyed());
+  // The storage page's copy of the bag marks nothing.
+  EXPECT_FALSE(SceneRoot().Find("StorageView")->GetAllInChildren<BagSlot>().at(1)->MarkedStronger());
 }
 
 TEST_F(HeroPage, DismantlingWithNoHeroGivesThePlainPrice) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/CacheDataTableComponent.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
@@ -14,6 +15,8 @@
 #include "state/storage/StroageComponent.h"
 #include "ui/bag/BagSlot.h"
 #include "ui/equip/EquipItemView.h"
+#include "ui/storage/BtnPageLabel.h"
+#include "ui/storage/StoragePanel.h"
 #include "ui/storage/StroageSlot.h"
 
 namespace Lumenfall {
@@ -201,6 +204,38 @@ TEST_F(StoragePage, TheMaskAndTheCancelButtonEndDismantleModeWithoutDismantling)
     EXPECT_FALSE(player.Find(BagCell(0)).Require<BagSlot>().BreakSelected());
     EXPECT_THAT(BagRecord(1), ElementsAre(piece));
   }
+}
+
+TEST_F(StoragePage, TheStripOfPageNumbersMovesByFiveAndStopsAtTheLastFive) {
+  const auto& panel = player.Find("StorageView/Storage").Require<StoragePanel>();
+  const Node& strip = player.Find("StorageView/Storage/LabelRow");
+  const int last = GameEntry::MyCDT->GetStroageDataRow().DepotFieldNum - StoragePanel::kLabelsShown;
+  struct Case {
+    const char* arrow;
+    int firstLabel;
+  };
+  for (const Case& step : {Case{"Right", last}, Case{"Right", last}, Case{"Left", 0}}) {
+    player.Tap(std::string("StorageView/Storage/") + step.arrow);
+    player.Advance(StoragePanel::kLabelSlideSeconds + 0.1f);
+    EXPECT_EQ(panel.PageIndex, step.firstLabel) << step.arrow;
+    EXPECT_FLOAT_EQ(strip.LocalPosition().x, -StoragePanel::kLabelPitch * static_cast<float>(step.firstLabel));
+  }
+}
+
+TEST_F(StoragePage, CellsThatAVideoUnlocksTakeADropAtOnce) {
+  const int perPage = static_cast<int>(player.Find("StorageView/Storage").Require<StoragePanel>().PageSlots(1).size());
+  const std::string secondPage = "StorageView/Storage/PageLabel[1]";
+  EXPECT_FALSE(player.Find(secondPage).Require<BtnPageLabel>().Selected());
+  EXPECT_FALSE(player.CanReach(player.Find(StorageCell(perPage))));
+
+  ASSERT_TRUE(GameEntry::MyStroage->DeblockStroageGrid());
+  Events().FireNow(this, DeblockStroageGridSuccessEventArgs::Create(this));
+  player.Tap(secondPage + "/Select");
+  EXPECT_TRUE(player.Find(secondPage).Require<BtnPageLabel>().Selected());
+  const int64_t piece = GivePiece();
+  player.Drag(BagCell(0) + "/EquipItemView", StorageCell(perPage));
+  EXPECT_EQ(Stored(perPage), piece);
+  EXPECT_EQ(Shown(StorageCell(perPage)), piece);
 }
 
 TEST_F(StoragePage, ACellShowsTheQualityLevelAndStarsOfItsPiece) {
