@@ -4,6 +4,7 @@
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/messages/BagMessages.h"
+#include "shell/messages/FurnaceMessages.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
@@ -15,9 +16,14 @@
 namespace Lumenfall {
 namespace {
 
+using ::testing::ElementsAre;
+
 constexpr int kHero = 1;
 constexpr float kStorySeconds = 6;
 constexpr int kSword = 10101001;
+constexpr int kConversionTab = 0;
+constexpr int kForgingTab = 2;
+constexpr int kOtherPage = -1;
 constexpr char kMainHand[] = "TavernView/Body/MAIN";
 
 // The bag beside a hero's body slots, played through the pointer.
@@ -106,6 +112,26 @@ TEST_F(HeroPage, TheBagMarksPiecesThatBeatTheWornOneAndGreysThoseTooHighToWear) 
   EXPECT_TRUE(highCell.Greyed());
   // The storage page's copy of the bag marks nothing.
   EXPECT_FALSE(SceneRoot().Find("StorageView")->GetAllInChildren<BagSlot>().at(1)->MarkedStronger());
+}
+
+TEST_F(HeroPage, TheFurnacesBagGreysWhatTheOpenTabCannotTake) {
+  const int64_t topped = GivePiece();
+  const int64_t growing = GivePiece(10);
+  GameEntry::Equip->GetEquip(topped)->MaxStar = 2;
+  GameEntry::Equip->GetEquip(topped)->CurStar = 2;
+  GameEntry::Equip->GetEquip(growing)->MaxStar = 2;
+  const std::vector<BagSlot*> cells = SceneRoot().Find("FurnaceView")->GetAllInChildren<BagSlot>();
+  const auto greyed = [&](int tab) {
+    GameEntry::Event->Fire(this, RequestCheckForgeEquipmentEventArgs::Create(tab));
+    player.Frames(3);
+    return std::vector<bool>{cells.at(0)->Greyed(), cells.at(1)->Greyed(), cells.at(2)->Greyed()};
+  };
+  // Forging takes what has stars to gain; converting with nothing chosen, what has a like piece to go with.
+  EXPECT_THAT(greyed(kForgingTab), ElementsAre(true, false, false));
+  EXPECT_THAT(greyed(kConversionTab), ElementsAre(true, true, false));
+  GivePiece(10);
+  EXPECT_THAT(greyed(kConversionTab), ElementsAre(true, false, false));
+  EXPECT_THAT(greyed(kOtherPage), ElementsAre(false, false, false));
 }
 
 TEST_F(HeroPage, DismantlingWithNoHeroGivesThePlainPrice) {
