@@ -31,7 +31,7 @@ class HeroPage : public testing::Test {
  protected:
   HeroPage() {
     // The new-player guide has no popups yet.
-    player.AllowError("TutorialUIForm");
+    player.AllowError("UIPrefabs/Popup/Tutorial");
     player.Start();
     player.Tap("StoryView");
     player.Advance(kStorySeconds);

@@ -5,9 +5,12 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "framework/event/EventComponent.h"
+#include "framework/save/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/messages/BagMessages.h"
+#include "shell/messages/MainViewMessages.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
@@ -36,7 +39,7 @@ class StoragePage : public testing::Test {
  protected:
   StoragePage() {
     // The new-player guide has no popups yet.
-    player.AllowError("TutorialUIForm");
+    player.AllowError("UIPrefabs/Popup/Tutorial");
     player.Start();
     player.Tap("StoryView");
     player.Advance(kStorySeconds);
@@ -236,6 +239,22 @@ TEST_F(StoragePage, CellsThatAVideoUnlocksTakeADropAtOnce) {
   player.Drag(BagCell(0) + "/EquipItemView", StorageCell(perPage));
   EXPECT_EQ(Stored(perPage), piece);
   EXPECT_EQ(Shown(StorageCell(perPage)), piece);
+}
+
+TEST_F(StoragePage, ATapOnAPieceOpensItsDetailAndAtTheGuidesStepAlsoTheGuide) {
+  GivePiece();
+  Tracked listener;
+  int guideAsked = 0;
+  Events().Subscribe<RequestOpenEquipTutorialUIFromEventArgs>(&listener, [&guideAsked] { ++guideAsked; });
+  player.Tap(BagCell(0) + "/EquipItemView");
+  player.WaitFor("EquipPropertyView");
+  EXPECT_EQ(guideAsked, 0);
+
+  GameEntry::UI->CloseUIForm(*GameEntry::UI->GetUIForm("Assets/Project/UI/UIPrefabs/Popup/EquipPropertyView.prefab"));
+  player.Frames(3);
+  GameEntry::Setting->SetInt("TutorialStart", 3);
+  player.Tap(BagCell(0) + "/EquipItemView");
+  EXPECT_EQ(guideAsked, 1);
 }
 
 TEST_F(StoragePage, ACellShowsTheQualityLevelAndStarsOfItsPiece) {
