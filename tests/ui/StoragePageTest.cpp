@@ -281,6 +281,7 @@ TEST_F(StoragePage, ACellShowsTheQualityLevelAndStarsOfItsPiece) {
     ASSERT_TRUE(background.GetSprite());
     EXPECT_EQ(background.GetSprite()->name, shown.background);
     GameEntry::Bag->RemoveEquip(id);
+    GameEntry::Equip->RemoveEquip(id);
     player.Frames(3);
   }
 }
