@@ -74,6 +74,8 @@ TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
 }
 
 TEST_F(MainViewTest, TheSideButtonsAppearAsSoonAsTheGuideIsFarEnough) {
+  GuideStage::Set(6);
+  player.Frames();
   EXPECT_FALSE(player.Shows("m_btnSetting"));
   EXPECT_FALSE(player.Shows("illstratedBtn"));
   // A guide popup writes its stage when it opens, after the message that ended the step before.
