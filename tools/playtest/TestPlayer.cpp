@@ -4,16 +4,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
 #include "app/Game.h"
+
+#include "framework/save/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "shell/GameEntry.h"
+#include "state/PiecePlaces.h"
 
 namespace Lumenfall {
 namespace {
 
 constexpr float kFadeInSeconds = 0.35f;
-// Forms that the game asks for but that are not made yet. Their failure to open is logged on every launch that asks.
-constexpr const char* kUnmadeForms[] = {"Popup/TutorialUIForm.prefab"};
+// Guide popups that the game asks for on its ordinary paths but that are not made yet: the new-player guide's first
+// step on a fresh save, and the hint on the first visit of a page. Their failure to open is logged each time.
+constexpr const char* kUnmadeForms[] = {"Popup/TutorialUIForm.prefab", "Popup/TutorialFirstOpen.prefab"};
 constexpr size_t kMostSoundsKept = 256;
 
 std::string MakeTempFolder() {
@@ -104,6 +109,11 @@ void TestPlayer::AfterFrame() {
     const std::string& error = m_errors[m_errorsJudged++];
     const auto allows = [&error](const std::string& fragment) { return error.find(fragment) != error.npos; };
     if (std::ranges::none_of(m_allowedErrors, allows)) throw PlaytestFailure("The game logged an error: " + error);
+  }
+  // The records exist once start-up is over.
+  if (m_game && m_game->ReachedMain()) {
+    const std::vector<std::string> breaches = CheckPiecePlaces(*GameEntry::Setting);
+    if (!breaches.empty()) throw PlaytestFailure(fmt::format("Pieces out of place: {}", fmt::join(breaches, "; ")));
   }
 }
 
