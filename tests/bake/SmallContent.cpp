@@ -22,8 +22,10 @@ const std::map<std::string, std::vector<std::string>> kTables = {
     {"CharacterLevel",
      {"101|1|1|300|80|5|8|13|11|0|0|1|0|0.08|0|0|0.02|0.05|0|0|0|30|1",
       "102|1|2|330|85|5|8|14|11|0|0|1|0|0.08|0|0|0.02|0.05|0|0|0|65|1"}},
-    {"Gift", {"100|1|0|0|Hp,0|0|0|0|0", "101|1|1|0|Hp,30|101|0|0|0"}},
-    {"GiftSkill", {"1011|101|1|Talent/Slash|slash|1|1011", "1012|101|2|Talent/Slash|slash|1|1011"}},
+    {"Gift", {"100|1|0|0|Hp,0|0|0|0|0", "101|1|1|0|Hp,30|101|102|0|0"}},
+    {"GiftSkill",
+     {"1011|101|1|Talent/Slash|slash|1|1011", "1012|101|2|Talent/Slash|slash|1|1011",
+      "1021|102|1|Talent/Slash|slash|2|250110"}},
     {"Train", {"11|Hp,120|0|11|1|1"}},
     {"Equipment",
      {"10101001|HitRate,0.02|Piece/Sword|Sword|0|0|1|1|sword|1|1|0|Physics|0",
@@ -45,11 +47,11 @@ const std::map<std::string, std::vector<std::string>> kTables = {
     {"Attributes.en-us", {"1|Health|Hp|0|0|0|0"}},
     {"Attributes.zh-cn", {"1|生命|Hp|0|0|0|0"}},
     {"Attributes.zh-tw", {"1|生命|Hp|0|0|0|0"}},
-    {"Suit", {"11|Suit/Warden|#5b9be6|0|2,250110|10102001"}},
+    {"Suit", {"11|Suit/Warden|#5b9be6|0|1,250110|10102001"}},
     {"FurnaceLevel", {"1|0|0|4|4"}},
     {"FurnaceQuality", {"1|0|0|1|1", "2|0|0|1|1", "3|0|0|1|1", "4|0|0|1|1", "5|0|0|1|1"}},
     {"CarteReward", {"1|1|1|100"}},
-    {"ShopBox", {"1|0|300|{{1,10}}|11", "2|240|7200|{{1,10}}|11", "3|1200|28800|{{1,10},{2,5}}|11"}},
+    {"ShopBox", {"1|0|300|{{1,10}}|11", "2|240|7200|{{1,10}}|11", "3|1200|28800|{{1,10},{2,0}}|11"}},
     {"ShopBoxQuality",
      {"1|Gold 1|cell|cell_suit|BoxIcon\\box|1|{{1,70},{2,30}}", "2|Gold 2|cell|cell_suit|BoxIcon\\box|2|{{2,100}}",
       "11|Free|cell|cell_suit|BoxIcon\\box|0|{{1,100}}", "21|Diamond 1|cell|cell_suit|BoxIcon\\box|1|{{3,100}}",
@@ -77,7 +79,7 @@ const std::map<std::string, std::vector<std::string>> kTables = {
     {"BattleEffect", {"1|fx_slash|0|0|0"}},
     {"BattleWeapon", {"250110|PhysicsUp,0.08"}},
     {"BattleAdd", {"400001|101|2|0.1"}},
-    {"BattleChance", {"6000|0|Rate,1"}},
+    {"BattleChance", {"6000|0|Rate,1", "6001|0|skillId,101"}},
     {"BattleAttributes", {"7001|ShieldMax,0.001"}},
     {"BattleAttack", {"1|0|0|0|0"}},
     {"BattleCondition", {"1|0"}},
@@ -150,8 +152,11 @@ SourceFiles SmallContent() {
   files["templates/Popup/TipUIForm.xml"] = R"(<Popup title="UI/Title" size="600 420">
   <Image sprite="MainView/word"/>
   <Text key="UI/Steps" style="body"/>
+  <Include template="Cells/Row"/>
 </Popup>
 )";
+  files["templates/Cells/Row.xml"] = "<Node/>\n";
+  files["templates/Styles.xml"] = "<Styles>\n  <Style name=\"body\" fontSize=\"28\"/>\n</Styles>\n";
   return files;
 }
 

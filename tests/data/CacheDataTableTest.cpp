@@ -4,7 +4,13 @@
 #include <string>
 
 #include "data/CacheDataTableComponent.h"
+#include "engine/scene/Node.h"
+#include "framework/Framework.h"
 #include "framework/data/DataTableComponent.h"
+#include "framework/event/EventComponent.h"
+#include "framework/resource/ResourceComponent.h"
+#include "shell/GameEntry.h"
+#include "shell/assets/IconComponent.h"
 #include "support/TestEngine.h"
 
 namespace Lumenfall {
@@ -219,6 +225,36 @@ TEST_F(TableCache, BattleSkillsByIdAndLevel) {
   EXPECT_EQ(IdOf(cache.GetBattleSkill(12, 2)), 12);
   EXPECT_EQ(cache.GetBattleSkill(12, 1), nullptr);
   EXPECT_EQ(cache.GetBattleAbility(12), nullptr);
+}
+
+// The talent frames come from the game's own interface atlas.
+class TalentFrames : public TalentCache {
+ protected:
+  TalentFrames() {
+    CreateFramework(SceneRoot(), {data.Path(), Language::English});
+    GameEntry::Resource = &FrameworkComponent::Require<ResourceComponent>();
+    GameEntry::Event = &FrameworkComponent::Require<EventComponent>();
+    GameEntry::Icon = &SceneRoot().Add<IconComponent>();
+  }
+  ~TalentFrames() override { GameEntry::Resource = nullptr, GameEntry::Event = nullptr, GameEntry::Icon = nullptr; }
+
+  SpriteRef Sprite(std::string_view name) const { return GameEntry::Icon->GetSprite("MainView", name); }
+
+  TempFolder data;
+  TestEngine game;
+};
+
+TEST_F(TalentFrames, FollowTheTalentsType) {
+  EXPECT_EQ(cache.GetSkillFrameById(301), nullptr);
+  GameEntry::Icon->LoadSpriteAtlas("MainView");
+  game.Frames(2);
+  ASSERT_NE(Sprite("kuang-03"), nullptr);
+
+  EXPECT_EQ(cache.GetSkillFrameById(301), Sprite("kuang-03"));
+  EXPECT_EQ(cache.GetSkillMaskById(301), Sprite("dixiao-09"));
+  EXPECT_EQ(cache.GetSkillFrameById(302), Sprite("kuang-02"));
+  EXPECT_EQ(cache.GetSkillMaskById(302), Sprite("dixiao-10"));
+  EXPECT_EQ(cache.GetSkillFrameById(999), nullptr);
 }
 
 TEST(TalentAttributes, PairsOfNameAndValue) {

@@ -1,9 +1,12 @@
 #include "data/CacheDataTableComponent.h"
 #include "data/DataTableExtension.h"
+#include "framework/Framework.h"
 #include "framework/FrameworkTest.h"
 #include "framework/data/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
+#include "framework/resource/ResourceComponent.h"
 #include "shell/GameEntry.h"
+#include "shell/assets/AssetUtil.h"
 #include "shell/messages/StartupMessages.h"
 
 namespace Lumenfall {
@@ -67,7 +70,7 @@ TEST_F(TableLoading, AFailedTableSaysWhichAndWhere) {
   Load("Suit", WriteAsset("DataTables/Suit.txt", "1\tGreen\t#0f0\t\t1,2\t\n2\tRed\t#f00\t\t1,x\t\n"));
   Frames(2);
 
-  EXPECT_THAT(calls, UnorderedElementsAre(HasSubstr("Music.bytes"),
+  EXPECT_THAT(calls, UnorderedElementsAre(HasSubstr("Music.bytes: cannot be read"),
                                           HasSubstr("ShopPage: row 1: a length of 9 does not fit the 2 bytes left"),
                                           HasSubstr("Suit: line 2: SuitEffect: 'x' is not an integer")));
   EXPECT_EQ(tables.GetDataTable<DRSuit>()->Count(), 0);
@@ -84,6 +87,48 @@ TEST_F(TableLoading, TheCacheFillsOnTheFirstHandShakeMessage) {
   Frames();
   ASSERT_EQ(cache.Suit.Count(), 1);
   EXPECT_EQ(cache.GetSuitDataRow(4)->SuitName, "Green");
+}
+
+// The tables that the game ships, asked for as start-up asks for them.
+TEST(ShippedTables, AllLoadAndFillTheCache) {
+  const LoggedLines log;
+  TempFolder data;
+  TestEngine game;
+  CreateFramework(SceneRoot(), {data.Path(), Language::English});
+  auto& tables = FrameworkComponent::Require<DataTableComponent>();
+  auto& events = FrameworkComponent::Require<EventComponent>();
+  FrameworkComponent::Require<ResourceComponent>().SetCurrentVariant("en-us");
+  const Tracked owner;
+  std::vector<std::string> loaded;
+  events.Subscribe<LoadDataTableSuccessEventArgs>(
+      &owner, [&](const auto& table) { loaded.push_back(table.DataTableAssetName); });
+  events.Subscribe<LoadDataTableFailureEventArgs>(
+      &owner, [&](const auto& table) { ADD_FAILURE() << table.DataTableAssetName << ": " << table.ErrorMessage; });
+
+  for (const std::string& name : AssetUtil::GetDataTableNames()) {
+    DataTableExtension::LoadDataTable(tables, name, AssetUtil::GetDataTableAsset(name, true), &owner);
+  }
+  DataTableExtension::LoadDataTable(tables, "UIForm", AssetUtil::GetDataTableAsset("UIForm", false), &owner);
+  game.Frames(2);
+  EXPECT_EQ(loaded.size(), 41u);
+  EXPECT_THAT(log.warnings, IsEmpty());
+  EXPECT_THAT(log.errors, IsEmpty());
+
+  CacheDataTableComponent cache;
+  cache.Fill(tables);
+  const std::vector<std::size_t> sizes = {
+      cache.Attributes.size(),   cache.Character.size(),      cache.CharacterLevel.size(),
+      cache.Equipment.size(),    cache.EquipPart.size(),      cache.EquipType.size(),
+      cache.ShopBox.size(),      cache.ShopBoxQuality.size(), cache.ShopGroup.size(),
+      cache.ShopPage.size(),     cache.EquipQuality.size(),   cache.Gift.size(),
+      cache.Skill.size(),        cache.Stage.size(),          cache.ClientConfig.size(),
+      cache.BagConstList.size(), cache.GiftSkill.size(),      cache.Train.size(),
+      cache.Suit.size(),         cache.Music.size(),          cache.BattleAttributes.size(),
+      cache.BattleSkill.size(),  cache.BattleAbility.size()};
+  EXPECT_THAT(sizes, testing::Each(testing::Gt(0u)));
+  EXPECT_EQ(cache.Equipment.Count(), tables.GetDataTable<DREquipment>()->Count());
+  EXPECT_GT(cache.GetClientConfig().MaxLevel, 1);
+  EXPECT_GE(cache.ShopBox.Count(), 3);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@
 namespace Lumenfall {
 namespace {
 
-constexpr char kFormError[] = "Can not open UI form 'Assets/Project/UI/UIPrefabs/";
+constexpr char kFormError[] = "Can not open UI form 'Assets/Project/UI/UIPrefabs/Popup/";
 
 // Row ids follow 10000000 + type × 100000 + quality × 1000 + n.
 FixtureRow Piece(int id, int quality, int type, const std::string& suit = "0") {
@@ -123,7 +123,8 @@ FixtureTables DefaultFixtureTables() {
         {{"Id", "3"}, {"FirstTime", "3600"}, {"Time", "7200"}, {"PartRule", "{{3,1}}"}, {"Quality", "2"}}}},
       {"ShopBoxQuality",
        {{{"Id", "1"}, {"PriceRatio", "1"}, {"QualityWeight", "{{1,1}}"}},
-        {{"Id", "2"}, {"PriceRatio", "2"}, {"QualityWeight", "{{2,1}}"}}}},
+        {{"Id", "2"}, {"PriceRatio", "2"}, {"QualityWeight", "{{2,1}}"}},
+        {{"Id", "3"}, {"PriceRatio", "3"}, {"QualityWeight", "{{3,1}}"}}}},
       {"ShopGroup",
        {{{"Id", "101"}, {"QualityRule", "{{1,1},{2,1}}"}, {"PartRule", "{{3,1}}"}, {"BoxPrice", "100"}},
         {{"Id", "201"}, {"QualityRule", "{{1,1},{2,1}}"}, {"PartRule", "{{3,1}}"}, {"BoxPrice", "10"}}}},
@@ -149,7 +150,14 @@ FixtureTables DefaultFixtureTables() {
   };
 }
 
-StateTest::StateTest() { m_assets.Write("Assets/Project/Localization/English.txt", ""); }
+StateTest::StateTest() {
+  std::string texts;
+  for (const char* key : {"BagSpaceNotEnough", "GoldNotEnough", "DiamondNotEnough", "Shop/SpeedUpTips",
+                          "Shop/SpeedUpTips1", "Shop/RefreshTips", "NotTalentPointCountTip", "MaxSkillLevel"}) {
+    texts += fmt::format("{}\t{}\n", key, key);
+  }
+  m_assets.Write("Assets/Project/Localization/English.txt", texts);
+}
 
 StateTest::~StateTest() { Kill(); }
 
@@ -283,6 +291,7 @@ void StateTest::LeaveFor(double seconds) {
 }
 
 std::vector<std::string> StateTest::TakePopups() {
+  if (m_engine) Frames(2);  // A form fails to load on a later frame, having no template here.
   std::vector<std::string> popups;
   std::erase_if(m_log.errors, [&](const std::string& line) {
     const size_t at = line.find(kFormError);
@@ -295,7 +304,8 @@ std::vector<std::string> StateTest::TakePopups() {
 }
 
 std::vector<std::string> StateTest::TakeErrors() {
-  TakePopups();
+  const auto isForm = [](const std::string& line) { return line.find(kFormError) != std::string::npos; };
+  std::erase_if(m_log.errors, isForm);
   return std::exchange(m_log.errors, {});
 }
 

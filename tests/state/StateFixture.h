@@ -74,7 +74,7 @@ class StateTest : public testing::Test {
     }
   }
 
-  // The forms asked for since the last call, by template name ("AwardUIForm", "TipUIForm").
+  // The popups asked for since the last call, by name ("AwardUIForm", "TipUIForm"). Plays two frames first.
   std::vector<std::string> TakePopups();
   // Errors not yet taken, except the popups'.
   std::vector<std::string> TakeErrors();

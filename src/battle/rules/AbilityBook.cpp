@@ -53,10 +53,14 @@ BattleAction ParseAction(const DRBattleAction& row) {
   return action;
 }
 
+// A name given twice counts with its later value.
 PropertyBonuses ParseBonuses(const DRBattleWeapon& row) {
   PropertyBonuses bonuses;
   ForEachPair(row.AttackId, [&](std::string_view name, float value) {
-    if (const auto key = PropertyKey::Parse(name)) bonuses.push_back({*key, value});
+    const auto key = PropertyKey::Parse(name);
+    if (!key) return;
+    const auto held = std::ranges::find(bonuses, *key, &PropertyBonus::key);
+    held == bonuses.end() ? bonuses.push_back({*key, value}) : void(held->perStack = value);
   });
   return bonuses;
 }

@@ -164,12 +164,13 @@ void BattleManager::WearEquip(AttackModel& model, const EquipModel& piece, bool 
   for (const EquipProperty& property : piece.RandomProperty) Grow(model, property.Type, stars * property.Property);
 
   const auto* row = BattleRow<DREquipment>(piece.CfgId);
-  const auto* level = BattleRow<DRMainAttribute>(piece.Level);
-  if (!row || !level) return;
-  // Whole percents, halves going to the even neighbour.
-  ForEachPair(row->Attributes, [&](auto name, float rate) {
-    Grow(model, name, std::nearbyint(rate * 100 * level->SecondaryAttributeRate) / 100);
-  });
+  if (!row) return;
+  if (const auto* level = BattleRow<DRMainAttribute>(piece.Level)) {
+    // Whole percents, halves going to the even neighbour.
+    ForEachPair(row->Attributes, [&](auto name, float rate) {
+      Grow(model, name, std::nearbyint(rate * 100 * level->SecondaryAttributeRate) / 100);
+    });
+  }
   if (addSkill && row->Skill > 0) model.BuffControl.AddBuff(row->Skill);
 }
 

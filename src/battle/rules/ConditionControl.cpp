@@ -1,5 +1,7 @@
 #include "battle/rules/ConditionControl.h"
 
+#include <algorithm>
+
 #include "battle/rules/AttackModel.h"
 #include "battle/rules/BattleManager.h"
 #include "battle/rules/TableCells.h"
@@ -8,8 +10,18 @@
 
 namespace Lumenfall {
 
+// A key given twice keeps its first place and takes its later value.
 ConditionModel::ConditionModel(int id, const std::vector<std::string>& cells) : Id(id) {
-  ForEachPair(cells, [&](std::string_view key, float value) { Conditions.push_back(ParseTest(key, value)); });
+  std::vector<std::string_view> keys;
+  ForEachPair(cells, [&](std::string_view key, float value) {
+    const auto held = std::ranges::find(keys, key);
+    if (held != keys.end()) {
+      Conditions[static_cast<size_t>(held - keys.begin())].value = value;
+      return;
+    }
+    keys.push_back(key);
+    Conditions.push_back(ParseTest(key, value));
+  });
 }
 
 ConditionModel::Test ConditionModel::ParseTest(std::string_view key, float value) {
@@ -66,7 +78,7 @@ const ConditionControl& ConditionControl::Instance() { return BattleManager::Ins
 ConditionControl::ConditionControl() {
   const auto add = [&](int id, const std::vector<std::string>& cells) {
     if (cells.size() > 1 && !Conditions.try_emplace(id, id, cells).second) {
-      throw DataError("BattleChance has a condition of the same id");
+      throw DataError(fmt::format("condition {} is defined twice", id));
     }
   };
   ReadRows<DRBattleChance>("BattleChance", [&](const auto& row) { add(row.Id(), row.Param); });

@@ -49,7 +49,6 @@ class TavernView : public Behaviour {
 
   void UpdateCharacterImg(int characterId) {
     characterImg->SetSprite(GameEntry::Icon->GetSprite("character", fmt::format("character_p_{}", characterId)));
-    characterImg->SetNativeSize();
     characterImg->SetActive(true);
   }
 

@@ -23,7 +23,12 @@ class BagPanel : public GridSlotPanel {
   BagSlot& Cell(int index) const;
   void UpdateUIData();
 
+ protected:
+  void AddSlot(Slot& slot) override;
+
  private:
+  void ShowEntries();
+  void ShowCount();
   void OnTakeOff(const EquipmentTakeOffEventArgs& message);
   void OnSorted();
   void ClickSort();
@@ -34,6 +39,7 @@ class BagPanel : public GridSlotPanel {
   void ShowBreaking(bool on);
   void SelectAll(bool selected);
   void Recount();
+  int SumOfTicked() const;
   std::vector<int64_t> TickedPieces() const;
 
   Handle<Text> text_count;

@@ -46,16 +46,18 @@ class SlotItem : public Behaviour, public DragHandler, public ClickHandler, publ
   void MakeDragObj();
   void DestroyDragObj();
   Routine FollowPointer();
+  // Tells the one it was over that it left, then aims at `target`, which may be null.
   void AimAt(Node* target);
-  Slot* TargetSlot() const;
-  SlotPanel* OtherPanel() const;
-  void PutInSelfArea();
-  void PutInOtherArea(SlotPanel& panel);
+  void LeaveTarget();
+  void PutInSelfArea(Node& target);
+  void PutInOtherArea(Node& target);
 
   Handle<Slot> m_slot;
   // The copy that follows the pointer; it exists exactly while dragging.
   Handle<Node> dragObj;
   Handle<Node> triggerObj;
+  // What was told that the item entered: a slot, an item or a panel.
+  Handle<Behaviour> m_entered;
   // From the pointer to the copy, and the pointer itself, in the panel's coordinates.
   Vec2 offset;
   Vec2 targetPosition;

@@ -28,7 +28,8 @@ class SlotPanel : public Behaviour, public IAreaTrigger {
   EquipmentContainerType SlotContainerType = EquipmentContainerType::Null;
 
  protected:
-  void AddSlot(Slot& slot);
+  // Numbers it, gives it this panel's area and type, and lists it.
+  virtual void AddSlot(Slot& slot);
 
   Handle<Node> slotContent;
   std::vector<Handle<Slot>> slots;

@@ -125,8 +125,9 @@ void CheckHeroRows(const ContentIndex& index) {
   // The talent tree takes as many points as the last tier asks for, and looks up the bonus at every count.
   std::map<int, int> mostPoints;
   for (const auto& [row, place] : index.Rows<DRGift>("Gift")) {
-    if (row.Skill_1 > 0 || row.Skill_2 > 0 || row.Skill_3 > 0 || row.Skill_4 > 0)
+    if (row.Skill_1 > 0 || row.Skill_2 > 0 || row.Skill_3 > 0 || row.Skill_4 > 0) {
       mostPoints[row.CharacterId] = row.Level;
+    }
   }
   for (const auto& [row, place] : index.Rows<DRCharacter>("Character")) {
     if (!mostPoints.contains(row.Id())) index.problems().Add(place, "Id", "no Gift row names a talent of this hero");

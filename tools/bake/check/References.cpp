@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <span>
-
 #include "bake/check/Checks.h"
 #include "data/rows/BattleRows.h"
 #include "data/rows/HeroRows.h"
@@ -107,8 +105,11 @@ void CheckReferences(const ContentIndex& index) {
     constexpr std::pair<int, std::string_view> kParamTargets[] = {{1, "BattleWeapon"}, {2, "BattleAdd"}};
     for (const auto& [type, target] : kParamTargets) {
       if (row.Type != type) continue;
-      if (row.Param.empty()) index.problems().Add(place, "Param", fmt::format("names no {} row", target));
-      if (!row.Param.empty()) index.Refer(place, "Param", target, row.Param.front());
+      if (row.Param.empty()) {
+        index.problems().Add(place, "Param", fmt::format("names no {} row", target));
+      } else {
+        index.Refer(place, "Param", target, row.Param.front());
+      }
     }
     if (row.Type == 3) {
       for (const int action : row.Param) index.Refer(place, "Param", "BattleAction", action);

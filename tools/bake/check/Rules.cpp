@@ -1,7 +1,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <set>
 
 #include "bake/check/Checks.h"
 #include "battle/rules/PropertyKey.h"
@@ -41,8 +43,9 @@ bool Holds(const Container& container, const Value& value) {
 void CheckFirstRows(const ContentIndex& index) {
   for (const std::string_view name : {"ClientConfig", "AdverntureConst", "BagConstList", "Music"}) {
     const SourceTable* const table = index.Table(name);
-    if (table && table->rows.empty())
+    if (table && table->rows.empty()) {
       index.problems().Add({table->file}, "the game reads the first row, and there is none");
+    }
   }
 }
 
@@ -144,6 +147,55 @@ void CheckShop(const ContentIndex& index) {
   }
 }
 
+// The values of a {value, weight} rule that can be drawn.
+std::vector<int> Drawable(const BraceList& rule) {
+  std::vector<int> values;
+  for (const BraceList& pair : rule.items) {
+    if (pair.items.size() != 2 || ParseNumber<int>(pair.items[1].text).value_or(0) <= 0) continue;
+    if (const auto value = ParseNumber<int>(pair.items[0].text)) values.push_back(*value);
+  }
+  return values;
+}
+
+// A box draws a body part, then a type of that part, a quality and a number n from 1 to the type's count at that
+// quality; a count of 0 still draws n = 1, a piece that is not there.
+void CheckDrawnPieces(const ContentIndex& index, const Place& place, const BraceList& partRule,
+                      const std::set<int>& qualities, bool firstTypeOnly) {
+  const auto types = index.Rows<DREquipType>("EquipType");
+  for (const int part : Drawable(partRule)) {
+    bool found = false;
+    for (const auto& [type, typePlace] : types) {
+      if (type.Part != part || (found && firstTypeOnly)) continue;
+      found = true;
+      for (const int quality : qualities) {
+        if (quality < 1 || quality > std::ssize(type.EquipCount)) continue;
+        if (type.EquipCount[quality - 1] < 1) {
+          index.problems().Add(place, "PartRule",
+                               fmt::format("gives body part {} at quality {}, of which EquipType {} has no piece", part,
+                                           quality, type.Id()));
+        }
+      }
+    }
+    if (!found) index.problems().Add(place, "PartRule", fmt::format("no EquipType is for body part {}", part));
+  }
+}
+
+void CheckBoxContents(const ContentIndex& index) {
+  std::map<int, std::set<int>> qualitiesOfBox;
+  for (const auto& [row, place] : index.Rows<DRShopBoxQuality>("ShopBoxQuality")) {
+    for (const int quality : Drawable(row.QualityWeight)) qualitiesOfBox[row.Id()].insert(quality);
+  }
+  for (const auto& [row, place] : index.Rows<DRShopBox>("ShopBox")) {
+    CheckDrawnPieces(index, place, row.PartRule, qualitiesOfBox[row.Quality], true);
+  }
+  for (const auto& [row, place] : index.Rows<DRShopGroup>("ShopGroup")) {
+    std::set<int> qualities;
+    for (const int box : Drawable(row.QualityRule))
+      qualities.insert(qualitiesOfBox[box].begin(), qualitiesOfBox[box].end());
+    CheckDrawnPieces(index, place, row.PartRule, qualities, false);
+  }
+}
+
 void CheckAttributeList(const ContentIndex& index, const Place& place, std::string_view column,
                         const AttributeList& list) {
   if (list.size() % 2 != 0) {
@@ -202,8 +254,9 @@ void CheckStages(const ContentIndex& index) {
       index.problems().Add(place, "MonsterNum",
                            fmt::format("{} fights before the boss in {} steps", row.MonsterNum, row.Mength));
     }
-    if (row.EventRatio.size() % 2 != 0)
+    if (row.EventRatio.size() % 2 != 0) {
       index.problems().Add(place, "EventRatio", "is not pairs of an event and a threshold");
+    }
     if (row.Monster.empty()) index.problems().Add(place, "Monster", "names no enemy");
   }
   for (const auto& [row, place] : index.Rows<DRTower>("Tower")) {
@@ -244,12 +297,28 @@ void CheckSuits(const ContentIndex& index) {
     }
   }
   std::map<int, int> suitOfPiece;
-  for (const auto& [row, place] : index.Rows<DREquipment>("Equipment")) suitOfPiece[row.Id()] = row.Suit;
+  std::map<int, int> partOfPiece;
+  std::map<int, int> partOfType;
+  for (const auto& [row, place] : index.Rows<DREquipType>("EquipType")) partOfType[row.Id()] = row.Part;
+  for (const auto& [row, place] : index.Rows<DREquipment>("Equipment")) {
+    suitOfPiece[row.Id()] = row.Suit;
+    partOfPiece[row.Id()] = partOfType[row.Location];
+  }
   for (const auto& [row, place] : index.Rows<DRSuit>("Suit")) {
+    std::set<int> parts;
     for (const int piece : row.SuitPart) {
       const auto found = suitOfPiece.find(piece);
       if (found != suitOfPiece.end() && found->second != row.Id()) {
         index.problems().Add(place, "SuitPart", fmt::format("{} belongs to suit {}", piece, found->second));
+      }
+      parts.insert(partOfPiece[piece]);
+    }
+    // A hero wears one piece on each body part.
+    for (std::size_t i = 0; i + 1 < row.SuitEffect.size(); i += 2) {
+      if (row.SuitEffect[i] > std::ssize(parts)) {
+        index.problems().Add(place, "SuitEffect",
+                             fmt::format("{} pieces can never be worn together: the suit covers {} of the body parts",
+                                         row.SuitEffect[i], parts.size()));
       }
     }
   }
@@ -274,8 +343,12 @@ void CheckConditionKeys(const ContentIndex& index, const Place& place, std::stri
     if (!Holds(kConditionKeys, pairs[i])) {
       index.problems().Add(place, column, fmt::format("no condition key '{}'", pairs[i]));
     }
-    if (!ParseNumber<float>(pairs[i + 1])) {
+    const auto value = ParseNumber<float>(pairs[i + 1]);
+    if (!value) {
       index.problems().Add(place, column, fmt::format("'{}' of {} is not a number", pairs[i + 1], pairs[i]));
+    } else if (pairs[i] == "skillId") {
+      // A cast is reported under its skill's family.
+      index.Refer(place, column, "BattleSkill", static_cast<int>(*value), "SkillId");
     }
   }
 }
@@ -314,16 +387,86 @@ void CheckBattle(const ContentIndex& index) {
   }
 }
 
+// A fighter holds one skill of each family, so no two of a hero's talents may give the same one.
+void CheckSkillFamilies(const ContentIndex& index) {
+  std::map<int, int> familyOfSkill;
+  for (const auto& [row, place] : index.Rows<DRBattleSkill>("BattleSkill")) familyOfSkill[row.Id()] = row.SkillId;
+  std::map<int, std::set<int>> familiesOfTalent;
+  for (const auto& [row, place] : index.Rows<DRGiftSkill>("GiftSkill")) {
+    if (row.Type == 1 && familyOfSkill.contains(row.Param)) {
+      familiesOfTalent[row.TalentId].insert(familyOfSkill[row.Param]);
+    }
+  }
+  std::map<std::pair<int, int>, int> talentOfHeroFamily;
+  for (const auto& [row, place] : index.Rows<DRGift>("Gift")) {
+    for (int slot = 1; slot <= row.Skill_Count(); ++slot) {
+      const int talent = row.GetSkill_(slot);
+      for (const int family : familiesOfTalent[talent]) {
+        const auto [found, isNew] = talentOfHeroFamily.emplace(std::pair(row.CharacterId, family), talent);
+        if (!isNew && found->second != talent) {
+          index.problems().Add(place, fmt::format("Skill_{}", slot),
+                               fmt::format("talents {} and {} of hero {} both give skill family {}", found->second,
+                                           talent, row.CharacterId, family));
+        }
+      }
+    }
+  }
+}
+
+void CheckEquipmentRules(const ContentIndex& index) {
+  const auto pieces = index.Rows<DREquipment>("Equipment");
+  const auto topPieces = std::ranges::count_if(pieces, [](const auto& piece) { return piece.row.Quality == 5; });
+  for (const auto& [row, place] : index.Rows<DRCarteReward>("CarteReward")) {
+    if (row.Count > topPieces) {
+      index.problems().Add(place, "Count",
+                           fmt::format("{}, more than the {} pieces of the top quality", row.Count, topPieces));
+    }
+  }
+  // Entries are quality_weight, joined by '/'.
+  for (const auto& [row, place] : index.Rows<DREquipQuality>("EquipQuality")) {
+    for (const std::string_view entry : Split(row.TransformQualityRate, '/')) {
+      const auto parts = Split(entry, '_');
+      const bool sound = parts.size() == 2 && ParseNumber<int>(parts[1]).value_or(-1) >= 0 &&
+                         index.Keys("EquipQuality").contains(ParseNumber<int>(parts[0]).value_or(0));
+      if (!sound) {
+        index.problems().Add(place, "TransformQualityRate",
+                             fmt::format("'{}' is not a quality and its weight, as 3_70", entry));
+      }
+    }
+  }
+  // The game shows attributes by their key in the player's language.
+  std::set<std::string> english;
+  for (const auto& [row, place] : index.Rows<DRAttributes>("Attributes.en-us")) english.insert(row.Key);
+  for (const std::string_view variant : {"zh-cn", "zh-tw"}) {
+    const std::string table = fmt::format("Attributes.{}", variant);
+    std::set<std::string> keys;
+    for (const auto& [row, place] : index.Rows<DRAttributes>(table)) {
+      keys.insert(row.Key);
+      if (!english.contains(row.Key)) {
+        index.problems().Add(place, "Key", fmt::format("'{}' is not in Attributes.en-us", row.Key));
+      }
+    }
+    for (const std::string& key : english) {
+      if (!keys.contains(key) && index.Table(table)) {
+        index.problems().Add({index.Table(table)->file}, fmt::format("no row with Key '{}'", key));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void CheckRules(const ContentIndex& index) {
   CheckFirstRows(index);
   CheckClientConfig(index);
   CheckShop(index);
+  CheckBoxContents(index);
   CheckAttributeLists(index);
   CheckStages(index);
   CheckSuits(index);
   CheckBattle(index);
+  CheckSkillFamilies(index);
+  CheckEquipmentRules(index);
 }
 
 }  // namespace Lumenfall

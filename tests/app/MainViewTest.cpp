@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "framework/save/SettingComponent.h"
+#include "framework/ui/UIComponent.h"
+#include "playtest/TestPlayer.h"
+#include "shell/GameEntry.h"
+#include "state/reward/CollectionBook.h"
+#include "ui/guide/GuideStage.h"
+#include "ui/main/CurrencyBars.h"
+#include "ui/main/MainView.h"
+
+namespace Lumenfall {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FloatEq;
+
+class MainViewTest : public testing::Test {
+ protected:
+  MainViewTest() {
+    player.Start();
+    player.Tap("StoryView");
+    player.Advance(6);
+    player.Tap("StoryView");
+  }
+
+  MainView& View() const {
+    return *dynamic_cast<MainView*>(GameEntry::UI->GetUIForm("Assets/Project/UI/UIPrefabs/Main/MainView.prefab"));
+  }
+  // From 1, in tab order.
+  float PageScaleY(int page) const { return player.Find("Pages").Child(page - 1).Child(0).Scale().y; }
+  void TapTab(const std::string& tab) { player.Tap(tab + "Tab/m_btnSelect"); }
+
+  TestPlayer player;
+};
+
+TEST_F(MainViewTest, OpensOnTheHeroesPageWithTheOthersFolded) {
+  EXPECT_THAT(View().PagePositions(), ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
+  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage - 1);
+  for (int page = 1; page <= 5; ++page) EXPECT_EQ(PageScaleY(page), page == MainView::kHeroPage ? 1 : 0) << page;
+}
+
+TEST_F(MainViewTest, ATabSlidesToItsPageAndIgnoresTapsOnTheWay) {
+  TapTab("Shop");
+  EXPECT_TRUE(GameEntry::UI->Tweening);
+  EXPECT_EQ(PageScaleY(MainView::kShopPage), 1);
+  EXPECT_EQ(PageScaleY(MainView::kHeroPage), 1) << "both ends of the slide stay unfolded";
+  TapTab("Battle");
+  player.Advance(MainView::kSlideSeconds);
+  EXPECT_FALSE(GameEntry::UI->Tweening);
+  EXPECT_EQ(View().CurrentPage(), MainView::kShopPage - 1);
+  EXPECT_EQ(PageScaleY(MainView::kHeroPage), 0);
+  EXPECT_TRUE(player.Find("ShopTab/m_goOn").Active());
+  EXPECT_FALSE(player.Shows("HeroesTab/m_goOn"));
+}
+
+TEST_F(MainViewTest, TheTabOfThePageShownPlaysItsSoundButSlidesNowhere) {
+  player.Audio.Played.clear();
+  TapTab("Heroes");
+  EXPECT_FALSE(GameEntry::UI->Tweening);
+  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage - 1);
+  EXPECT_THAT(player.Audio.Played, Contains("103"));
+}
+
+TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
+  TapTab("Storage");
+  EXPECT_EQ(player.TextOf("TipUIForm"), "Clear chapter 1 to unlock this.");
+  player.Advance(3);
+  TapTab("Furnace");
+  EXPECT_EQ(player.TextOf("TipUIForm"), "Clear chapter 4 to unlock this.");
+  player.Advance(1);
+  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage - 1);
+}
+
+TEST_F(MainViewTest, TheSideButtonsAppearAsSoonAsTheGuideIsFarEnough) {
+  EXPECT_FALSE(player.Shows("m_btnSetting"));
+  EXPECT_FALSE(player.Shows("illstratedBtn"));
+  // A guide popup writes its stage when it opens, after the message that ended the step before.
+  GuideStage::Set(7);
+  player.Frames();
+  EXPECT_TRUE(player.CanReach(player.Find("m_btnSetting")));
+  EXPECT_TRUE(player.CanReach(player.Find("illstratedBtn")));
+}
+
+TEST_F(MainViewTest, TheCollectionDotShowsWhileAMilestoneCanBeClaimed) {
+  const auto collect = [](int pieces, std::vector<int> claimed) {
+    IllustratedData book;
+    for (int piece = 0; piece < pieces; ++piece) book.equipDic[piece + 1] = {};
+    GameEntry::Setting->SetObject(IllustratedData::kKey, book);
+    GameEntry::Setting->SetObject(IllustratedRewardData::kKey, IllustratedRewardData{std::move(claimed)});
+  };
+  GuideStage::Set(7);
+  player.Frames();
+  EXPECT_FALSE(player.Shows("illTip"));
+  collect(5, {1, 2});  // The third milestone asks for five pieces.
+  player.Frames();
+  EXPECT_TRUE(player.Shows("illTip"));
+  collect(4, {1, 2});
+  player.Frames();
+  EXPECT_FALSE(player.Shows("illTip"));
+}
+
+TEST(GoldBarText, HasNoSeparatorsAndNoPointForAWholeAmount) {
+  EXPECT_EQ(GoldBar::Format(1234567), "1234567");
+  EXPECT_EQ(GoldBar::Format(0), "0");
+  EXPECT_EQ(GoldBar::Format(12.5), "12.5");
+}
+
+}  // namespace
+}  // namespace Lumenfall

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "app/Game.h"
+#include "app/ShippedAssets.h"
+#include "app/procedures/ProcedureLaunch.h"
+#include "engine/widgets/Slider.h"
+#include "framework/event/EventComponent.h"
+#include "framework/save/FolderLock.h"
+#include "framework/save/SaveError.h"
+#include "framework/save/SettingComponent.h"
+#include "playtest/TestPlayer.h"
+#include "shell/GameEntry.h"
+#include "shell/messages/StartupMessages.h"
+
+namespace Lumenfall {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+constexpr int kSteps = 53;
+constexpr int kStepsThatMoveTheBar = 49;
+
+Slider& LoadingBar(TestPlayer& player) { return *player.Find("LoadingPage").GetInChildren<Slider>(); }
+
+// Notes the hand-shake's messages in the order in which they are heard.
+struct HandShakeLog : Tracked {
+  void Listen() {
+    EventComponent& events = *GameEntry::Event;
+    events.Subscribe<ReadyInitiaGameDataEventArgs>(this, [this] { heard.push_back("Ready"); });
+    events.Subscribe<ReadyInitiaGameDataFinishedEventArgs>(this, [this] { heard.push_back("ReadyFinished"); });
+    events.Subscribe<StartInitGameDataEventArgs>(this, [this] { heard.push_back("Start"); });
+    events.Subscribe<InitiaGameDataFinishedEventArgs>(this, [this] { heard.push_back("Finished"); });
+  }
+  std::vector<std::string> heard;
+};
+
+TEST(StartUp, FirstLaunchMovesTheBarStepByStepAndShakesHandsOnce) {
+  TestPlayer player;
+  player.Launch();
+  HandShakeLog handShake;
+  handShake.Listen();
+  std::vector<float> bar;
+  LoadingBar(player).Changed.Connect(&handShake, [&bar](float value) { bar.push_back(value); });
+
+  player.WaitUntil([&] { return player.GetGame().ReachedMain(); }, "the main procedure");
+  player.Advance(1);
+
+  std::vector<float> expected;
+  for (int step = 1; step <= kStepsThatMoveTheBar; ++step) expected.push_back(static_cast<float>(step) / kSteps);
+  expected.push_back(1);
+  EXPECT_THAT(bar, ElementsAreArray(expected));
+  EXPECT_THAT(handShake.heard, ElementsAreArray({"Ready", "ReadyFinished", "Start", "Finished"}));
+}
+
+TEST(StartUp, TheStoryIsToldOnTheFirstLaunchOnly) {
+  TestPlayer player;
+  player.Start();
+  EXPECT_TRUE(player.Shows("MainView"));
+  EXPECT_FALSE(player.Shows("LoadingPage"));
+  EXPECT_TRUE(player.Shows("StoryView"));
+  EXPECT_EQ(GameEntry::Setting->Prefs().GetInt("Show_Story"), 1);
+  EXPECT_EQ(GameEntry::Setting->Prefs().GetInt("FirstStart_1"), 1);
+  EXPECT_THAT(player.Audio.Played, testing::Contains("1"));
+
+  player.QuitAndRestart();
+  EXPECT_TRUE(player.Shows("MainView"));
+  EXPECT_FALSE(player.Shows("StoryView"));
+  EXPECT_FALSE(player.Shows("LoadingPage"));
+}
+
+TEST(StartUp, TheStoryGoesOnlyWhenItHasBeenTold) {
+  TestPlayer player;
+  player.Start();
+  player.Tap("StoryView");
+  EXPECT_TRUE(player.Shows("StoryView")) << "a tap before the last line is shown does nothing";
+  player.Advance(6);
+  player.Tap("StoryView");
+  EXPECT_FALSE(player.Shows("StoryView"));
+  EXPECT_TRUE(player.CanReach(player.Find("Tabs")));
+}
+
+enum class Spoilt { Missing, Truncated, Garbled };
+
+class BrokenTable : public testing::TestWithParam<Spoilt> {};
+
+TEST_P(BrokenTable, IsNamedOnTheLoadingPage) {
+  const ShippedAssets assets;
+  const std::string table = "Equipment.bytes";
+  const std::string asset = "Assets/Project/DataTables/" + table;
+  const std::string bytes = assets.Read(asset);
+  ASSERT_FALSE(bytes.empty());
+  switch (GetParam()) {
+    case Spoilt::Missing:
+      assets.Remove(asset);
+      break;
+    case Spoilt::Truncated:
+      assets.Replace(asset, bytes.substr(0, bytes.size() / 2));
+      break;
+    case Spoilt::Garbled:
+      assets.Replace(asset, std::string(bytes.size(), '\xff'));
+      break;
+  }
+  TestPlayer player({.assetRoot = assets.Root()});
+  player.AllowError(table);
+  player.Launch();
+  player.Advance(5);
+
+  EXPECT_FALSE(player.GetGame().ReachedMain());
+  EXPECT_TRUE(player.LoggedError(table));
+  EXPECT_THAT(player.TextOf("LoadingPage/m_failure"), HasSubstr(asset));
+  EXPECT_LT(LoadingBar(player).Value(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, BrokenTable, testing::Values(Spoilt::Missing, Spoilt::Truncated, Spoilt::Garbled));
+
+TEST(StartUp, AMissingPageTemplateIsNamedOnTheLoadingPage) {
+  const ShippedAssets assets;
+  assets.Remove("Assets/Project/UI/UIPrefabs/Main/ShopUIForm.prefab");
+
+  TestPlayer player({.assetRoot = assets.Root()});
+  player.AllowError("ShopUIForm");
+  player.Launch();
+  player.Advance(5);
+  EXPECT_FALSE(player.GetGame().ReachedMain());
+  EXPECT_THAT(player.TextOf("LoadingPage/m_failure"), HasSubstr("Main/ShopUIForm"));
+}
+
+struct Resolution {
+  PixelSize screen;
+  PixelSize drawn;
+};
+
+class ScreenResolution : public testing::TestWithParam<Resolution> {};
+
+TEST_P(ScreenResolution, FitsThePortraitDesign) {
+  const PixelSize drawn = ProcedureLaunch::FitToDesign(GetParam().screen);
+  EXPECT_EQ(drawn.width, GetParam().drawn.width);
+  EXPECT_EQ(drawn.height, GetParam().drawn.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(StartUp, ScreenResolution,
+                         testing::Values(Resolution{{750, 1334}, {750, 1334}}, Resolution{{1080, 1920}, {1079, 1920}},
+                                         Resolution{{1536, 2048}, {1151, 2048}}, Resolution{{1080, 2340}, {750, 1625}},
+                                         Resolution{{1440, 3200}, {750, 1666}}));
+
+class Save : public testing::Test {
+ protected:
+  Game Launch() {
+    return Game({LUMENFALL_ASSET_DIR, {750, 1334}, clock, random, audio, android, clipboard}, {data.Path()});
+  }
+
+  TempFolder data;
+  ManualClock clock;
+  SeededRandom random{1};
+  AudioDevice audio;
+  DesktopAndroid android;
+  Clipboard clipboard;
+};
+
+TEST_F(Save, AnUnreadableOneIsRefusedAndLeftAsItIs) {
+  const std::string garbage = "this is no save of ours";
+  data.Write("save.db", garbage);
+  try {
+    Launch();
+    ADD_FAILURE() << "the game started on an unreadable save";
+  } catch (const SaveError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(data.Path() + "/save.db"));
+  }
+  std::ifstream in(data.Path() + "/save.db", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+  EXPECT_EQ(GameEntry::Setting, nullptr);
+}
+
+TEST_F(Save, AFolderInUseIsRefused) {
+  const FolderLock otherGame(data.Path());
+  try {
+    Launch();
+    ADD_FAILURE() << "two games ran on one save";
+  } catch (const SaveError& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Another game"));
+  }
+}
+
+}  // namespace
+}  // namespace Lumenfall
