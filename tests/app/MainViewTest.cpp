@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/ShippedAssets.h"
 #include "framework/save/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/TestPlayer.h"
@@ -19,6 +20,7 @@ using testing::FloatEq;
 class MainViewTest : public testing::Test {
  protected:
   MainViewTest() {
+    assets.WithBarePages();
     player.Start();
     player.Tap("StoryView");
     player.Advance(6);
@@ -32,7 +34,8 @@ class MainViewTest : public testing::Test {
   float PageScaleY(int page) const { return player.Find("Pages").Child(page - 1).Child(0).Scale().y; }
   void TapTab(const std::string& tab) { player.Tap(tab + "Tab/m_btnSelect"); }
 
-  TestPlayer player;
+  ShippedAssets assets;
+  TestPlayer player{{.assetRoot = assets.Root()}};
 };
 
 TEST_F(MainViewTest, OpensOnTheHeroesPageWithTheOthersFolded) {
@@ -74,6 +77,8 @@ TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
 }
 
 TEST_F(MainViewTest, TheSideButtonsAppearAsSoonAsTheGuideIsFarEnough) {
+  GuideStage::Set(6);
+  player.Frames();
   EXPECT_FALSE(player.Shows("m_btnSetting"));
   EXPECT_FALSE(player.Shows("illstratedBtn"));
   // A guide popup writes its stage when it opens, after the message that ended the step before.

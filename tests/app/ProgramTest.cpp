@@ -63,7 +63,7 @@ class Program {
     return Wait();
   }
   // False when the program ended or the time ran out first.
-  bool WaitForLog(std::string_view line, std::chrono::seconds most = std::chrono::seconds(60)) const {
+  bool WaitForLog(std::string_view line, std::chrono::seconds most = std::chrono::seconds(30)) const {
     for (auto until = std::chrono::steady_clock::now() + most; std::chrono::steady_clock::now() < until;) {
       if (Error().find(line) != std::string::npos) return true;
       if (waitpid(m_pid, nullptr, WNOHANG) != 0) return false;

@@ -14,6 +14,8 @@ class ShippedAssets {
  public:
   ShippedAssets() { std::filesystem::create_directory_symlink(LUMENFALL_ASSET_DIR "/Assets", Path("Assets")); }
 
+  static constexpr char kTemplates[] = "Assets/Project/UI/UIPrefabs/";
+
   const std::string& Root() const { return m_root.Path(); }
 
   std::string Read(const std::string& asset) const {
@@ -24,6 +26,15 @@ class ShippedAssets {
     Remove(asset);
     std::ofstream(Path(asset), std::ios::binary) << content;
   }
+  // The main view's pages as bare holders, so that a test of the view does not depend on what they show.
+  void WithBarePages() const {
+    for (const char* page :
+         {"Storage/StorageView", "Tavern/TavernView", "Battle/BattleView", "Main/ShopUIForm", "Furnace/FurnaceView"}) {
+      const std::string name = std::filesystem::path(page).filename();
+      Replace(std::string(kTemplates) + page + ".prefab", "<Node name=\"" + name + "\"/>");
+    }
+  }
+
   void Remove(const std::string& asset) const {
     Unshare(std::filesystem::path(asset).parent_path());
     std::filesystem::remove(Path(asset));

@@ -37,8 +37,16 @@ struct HandShakeLog : Tracked {
   std::vector<std::string> heard;
 };
 
-TEST(StartUp, FirstLaunchMovesTheBarStepByStepAndShakesHandsOnce) {
-  TestPlayer player;
+// The shipped game, but with bare pages.
+class StartUp : public testing::Test {
+ protected:
+  StartUp() { assets.WithBarePages(); }
+
+  ShippedAssets assets;
+  TestPlayer player{{.assetRoot = assets.Root()}};
+};
+
+TEST_F(StartUp, FirstLaunchMovesTheBarStepByStepAndShakesHandsOnce) {
   player.Launch();
   HandShakeLog handShake;
   handShake.Listen();
@@ -55,8 +63,7 @@ TEST(StartUp, FirstLaunchMovesTheBarStepByStepAndShakesHandsOnce) {
   EXPECT_THAT(handShake.heard, ElementsAreArray({"Ready", "ReadyFinished", "Start", "Finished"}));
 }
 
-TEST(StartUp, TheStoryIsToldOnTheFirstLaunchOnly) {
-  TestPlayer player;
+TEST_F(StartUp, TheStoryIsToldOnTheFirstLaunchOnly) {
   player.Start();
   EXPECT_TRUE(player.Shows("MainView"));
   EXPECT_FALSE(player.Shows("LoadingPage"));
@@ -71,8 +78,7 @@ TEST(StartUp, TheStoryIsToldOnTheFirstLaunchOnly) {
   EXPECT_FALSE(player.Shows("LoadingPage"));
 }
 
-TEST(StartUp, TheStoryGoesOnlyWhenItHasBeenTold) {
-  TestPlayer player;
+TEST_F(StartUp, TheStoryGoesOnlyWhenItHasBeenTold) {
   player.Start();
   player.Tap("StoryView");
   EXPECT_TRUE(player.Shows("StoryView")) << "a tap before the last line is shown does nothing";
@@ -88,6 +94,7 @@ class BrokenTable : public testing::TestWithParam<Spoilt> {};
 
 TEST_P(BrokenTable, IsNamedOnTheLoadingPage) {
   const ShippedAssets assets;
+  assets.WithBarePages();
   const std::string table = "Equipment.bytes";
   const std::string asset = "Assets/Project/DataTables/" + table;
   const std::string bytes = assets.Read(asset);
@@ -116,11 +123,8 @@ TEST_P(BrokenTable, IsNamedOnTheLoadingPage) {
 
 INSTANTIATE_TEST_SUITE_P(StartUp, BrokenTable, testing::Values(Spoilt::Missing, Spoilt::Truncated, Spoilt::Garbled));
 
-TEST(StartUp, AMissingPageTemplateIsNamedOnTheLoadingPage) {
-  const ShippedAssets assets;
+TEST_F(StartUp, AMissingPageTemplateIsNamedOnTheLoadingPage) {
   assets.Remove("Assets/Project/UI/UIPrefabs/Main/ShopUIForm.prefab");
-
-  TestPlayer player({.assetRoot = assets.Root()});
   player.AllowError("ShopUIForm");
   player.Launch();
   player.Advance(5);

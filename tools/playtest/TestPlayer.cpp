@@ -12,8 +12,9 @@ namespace Lumenfall {
 namespace {
 
 constexpr float kFadeInSeconds = 0.35f;
-// Forms that the game asks for but that are not made yet. Their failure to open is logged on every launch that asks.
-constexpr const char* kUnmadeForms[] = {"Popup/TutorialUIForm.prefab"};
+// Guide popups that the game asks for on its ordinary paths but that are not made yet: the new-player guide's first
+// step on a fresh save, and the hint on the first visit of a page. Their failure to open is logged each time.
+constexpr const char* kUnmadeForms[] = {"Popup/TutorialUIForm.prefab", "Popup/TutorialFirstOpen.prefab"};
 constexpr size_t kMostSoundsKept = 256;
 
 std::string MakeTempFolder() {

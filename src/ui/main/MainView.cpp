@@ -88,8 +88,8 @@ void MainView::PlacePages() {
 
 void MainView::FitDecorations() {
   const Vec2 size = GetNode().Size();
-  bg_eaves->SetSize({size.x, size.y * 0.5f - bg_eaves_point->Position().y});
-  bottom_bg->SetSize({size.x, size.y * 0.5f + bottom_bg_point->Position().y});
+  bg_eaves->SetSize({size.x, size.y * 0.5f - bg_eaves_point->LocalPosition().y});
+  bottom_bg->SetSize({size.x, size.y * 0.5f + bottom_bg_point->LocalPosition().y});
 }
 
 void MainView::ShowOnly(std::initializer_list<int> pages) {

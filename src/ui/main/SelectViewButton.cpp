@@ -56,7 +56,7 @@ void SelectViewButton::Bind(Fields& field) {
   field("m_btnSelect", m_btnSelect);
   field("m_imgButton", m_imgButton);
   field("m_goOn", m_goOn);
-  field("toggle", toggle);
+  field.Optional("toggle", toggle);
 }
 
 void SelectViewButton::OnCreated() {
