@@ -236,6 +236,45 @@ TEST_F(FurnacePage, NoWayOutOfAHoldingSlotLosesOrDoublesAPiece) {
   }
 }
 
+TEST_F(FurnacePage, APieceMovedToTheOtherSideStaysHeld) {
+  const int64_t id = GivePiece(kFineSword, 10);
+  OpenPage("Furnace");
+  player.Drag(BagCell(0), kLeft);
+  player.Drag(kLeft, kRight);
+  EXPECT_EQ(player.TextOf("Conversion/Left/text_level"), "");
+  EXPECT_EQ(player.TextOf("Conversion/Right/text_level"), "Lv.10");
+  EXPECT_FALSE(InBag(id));
+  EXPECT_THAT(Misplaced(), IsEmpty());
+  OpenPage("Shop");
+  EXPECT_TRUE(InBag(id));
+}
+
+TEST_F(FurnacePage, PiecesThatFindTheBagFullWaitForACellAcrossARestart) {
+  const int64_t one = GivePiece(kFineSword, 10);
+  const int64_t two = GivePiece(kFineSword, 10);
+  OpenPage("Furnace");
+  player.Drag(BagCell(0), kLeft);
+  player.Drag(BagCell(1), kRight);
+  FillBag(kRareSword, 10);
+  OpenFurnaceTab(kReForge);
+  EXPECT_FALSE(InBag(one));
+  EXPECT_FALSE(InBag(two));
+  EXPECT_NE(Piece(one), nullptr);
+  EXPECT_THAT(Misplaced(), IsEmpty());
+
+  KillAndRestart();
+  EXPECT_THAT(Misplaced(), IsEmpty());
+  for (const int cell : {3, 7}) {
+    const int64_t taken = GameEntry::Bag->GetBagItems()[cell].ItemId;
+    GameEntry::Bag->RemoveEquip(taken);
+    GameEntry::Equip->RemoveEquip(taken);
+  }
+  player.Frames(2);
+  EXPECT_TRUE(InBag(one));
+  EXPECT_TRUE(InBag(two));
+  EXPECT_THAT(Misplaced(), IsEmpty());
+}
+
 class LockedFurnace : public FurnaceScreens {
  protected:
   LockedFurnace() : FurnaceScreens(5) {}
