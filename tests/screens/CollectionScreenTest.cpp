@@ -46,7 +46,7 @@ TEST_F(CollectionBookForm, AMilestoneIsPaidOnceAndTheBookMovesOnToTheNext) {
   CloseAward();
   OpenBook();
   EXPECT_EQ(player.TextOf("IllustratedUIForm/tipsText"), "A reward is waiting!");
-  EXPECT_TRUE(player.Shows("IllustratedUIForm/equipItemView")) << "the collected entry is shown";
+  EXPECT_TRUE(player.Shows("IllustratedUIForm/Entry")) << "the collected entry is shown";
 
   player.Tap("IllustratedUIForm/diamond");
   EXPECT_FALSE(player.Shows("IllustratedUIForm/diamond"));

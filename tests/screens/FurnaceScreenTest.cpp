@@ -95,8 +95,10 @@ TEST_F(FurnacePage, ASecondPieceOfAnotherLevelOrQualityIsRefused) {
     EXPECT_FALSE(Interactable("Conversion/m_btnConfirm"));
     OpenPage("Shop");
     EXPECT_EQ(Pieces().size(), 2u);
-    GameEntry::Bag->RemoveEquip(GameEntry::Bag->GetBagItems()[0].ItemId);
-    GameEntry::Bag->RemoveEquip(odd);
+    for (const int64_t id : Pieces()) {
+      GameEntry::Bag->RemoveEquip(id);
+      GameEntry::Equip->RemoveEquip(id);
+    }
   }
 }
 
