@@ -69,6 +69,7 @@ class ShellTest : public testing::Test {
   DesktopAndroid android;
   Clipboard clipboard;
   std::optional<Engine> engine;
+  Tracked owner;
 
  private:
   void Start() {
