@@ -10,6 +10,7 @@ namespace {
 
 using enum InterstitialAdConditionState;
 using testing::ElementsAre;
+using testing::ThrowsMessage;
 
 class Adverts : public ShellTest {
  protected:
@@ -33,8 +34,10 @@ TEST_F(Adverts, TheBuiltInConfigurationIsFixed) {
   EXPECT_EQ(config.getIntByKey("adCd"), 100);
   EXPECT_EQ(config.getIntByKey("adMaxGames"), 2);
   EXPECT_EQ(changes, 0);
-  EXPECT_THROW(config.getIntByKey("adNever"), std::out_of_range);
-  EXPECT_THROW(config.getStringByKey("adCd"), std::bad_variant_access);
+  EXPECT_THAT([&] { config.getIntByKey("adNever"); },
+              ThrowsMessage<std::out_of_range>("remote configuration: no int value 'adNever'"));
+  EXPECT_THAT([&] { config.getStringByKey("adCd"); },
+              ThrowsMessage<std::out_of_range>("remote configuration: no text value 'adCd'"));
 }
 
 TEST_F(Adverts, PacingFollowsTimeAndGamesPlayed) {
