@@ -27,7 +27,8 @@ constexpr int kMarkedSecond = 362;   // A one-second marker.
 constexpr int kManaOnHit = 370;      // Mana for the holder on 30 % of the hits that it takes.
 constexpr int kSpawnOnAttack = 371;  // On an attack, gives the holder kManaOnAttack.
 constexpr int kManaOnAttack = 372;
-constexpr int kStrikeBack = 380;  // Strikes the opponent whenever an ability strikes the holder.
+constexpr int kStrikeBack = 380;      // Strikes the opponent whenever an ability strikes the holder.
+constexpr int kManaByTwoDraws = 381;  // Mana for the holder on a chance of 0.5 and a condition of 0.4.
 
 constexpr float kStep = 1.0f / 32;
 
@@ -38,6 +39,7 @@ struct Buffs : BattleTest {
         {{"Id", "7300"}, {"Param", "isAttack,1"}},
         {{"Id", "7400"}, {"Param", "isAttack,0,attackType,1"}},
         {{"Id", "7500"}, {"Param", "Rate,0.5"}},
+        {{"Id", "7600"}, {"Param", "Rate,0.4"}},
     });
     Rows<DRBattleAttributes>({{{"Id", "7100"}, {"Effect", "HpMin,0.5"}}});
     Rows<DRBattleWeapon>({
@@ -88,6 +90,12 @@ struct Buffs : BattleTest {
         {{"Id", "371"}, {"Type", "3"}, {"ChanceIdArr", "7300"}, {"IsSelf", "1"}, {"Param", "934"}},
         {{"Id", "372"}, {"Type", "3"}, {"ChanceIdArr", "7300"}, {"IsSelf", "1"}, {"Param", "933"}},
         {{"Id", "380"}, {"Type", "3"}, {"ChanceIdArr", "7400"}, {"Param", "931"}},
+        {{"Id", "381"},
+         {"Type", "3"},
+         {"ChanceIdArr", "7500"},
+         {"ConditionIdArr", "7600"},
+         {"IsSelf", "1"},
+         {"Param", "933"}},
         {{"Id", "500100"}, {"Type", "5"}},
         {{"Id", "500101"}, {"Type", "5"}},
         {{"Id", "500104"}, {"Type", "5"}},
@@ -241,6 +249,17 @@ TEST_F(Buffs, ABuffAddedWhileTheTableAgesStartsAgeingInTheNextStep) {
   EXPECT_THAT(hero.view.buffCalls, ElementsAre(Pair(kPoisonThatMarks, ADD), Pair(kMarkedSecond, ADD)));
 }
 
+TEST_F(Buffs, ABuffThatRunsOutAndIsRestartedInTheSameStepStays) {
+  Set(hero.model, {{"Hp", 1000}});
+  Table().AddBuff(kMarkedSecond);  // Ahead of the one that restarts it.
+  Table().AddBuff(kPoisonThatMarks);
+  hero.view.buffCalls.clear();
+  Table().Update(1);
+  ASSERT_NE(Table().Find(kMarkedSecond), nullptr);
+  EXPECT_EQ(Table().Find(kMarkedSecond)->curTime, 0);
+  EXPECT_THAT(hero.view.buffCalls, ElementsAre(Pair(kMarkedSecond, REFRESH)));
+}
+
 TEST_F(Buffs, ChanceAndEventAreTestedInFullOnEveryEvent) {
   Set(hero.model, {{"Mp", 100}});
   hero.model.Mp = 0;
@@ -251,6 +270,26 @@ TEST_F(Buffs, ChanceAndEventAreTestedInFullOnEveryEvent) {
   Table().TrigByConditions(BattleEvent::Struck(false, false));
   EXPECT_EQ(random.drawn, 3) << "a miss still draws";
   EXPECT_THAT(hero.view.risenMp, ElementsAre(Near(10)));
+}
+
+TEST_F(Buffs, ChanceAndConditionAreBothDrawnForAndBothMustPass) {
+  struct Case {
+    float chance, condition;
+    bool fires;
+  };
+  for (const Case& c : {Case{0.1f, 0.3f, true}, Case{0.6f, 0.3f, false}, Case{0.1f, 0.5f, false}}) {
+    SCOPED_TRACE(testing::Message() << c.chance << ", " << c.condition);
+    Set(hero.model, {{"Mp", 100}});
+    hero.model.Mp = 0;
+    hero.view.risenMp.clear();
+    Table().RemoveAllBuff();
+    Table().AddBuff(kManaByTwoDraws);
+    random.drawn = 0;
+    random.fractions = {c.chance, c.condition};
+    Table().TrigByConditions(BattleEvent::FightStarted());
+    EXPECT_EQ(random.drawn, 2);
+    EXPECT_EQ(hero.view.risenMp.size(), c.fires ? 1 : 0);
+  }
 }
 
 TEST_F(Buffs, ABuffAddedByAnEventAnswersOnlyTheNextEvent) {

@@ -89,9 +89,12 @@ TEST_F(Bag, CellsOutsideTheBagAreRefused) {
     Cells().Swap(id, index);
   }
   EXPECT_FALSE(Cells().AddEquipDirectly(id, 5));  // Already in cell 0.
+  const int64_t other = Cells().AddEquip(kPlainHat, 1);
+  Cells().ReplaceEquip(other, id);
   Frames();
+  EXPECT_EQ(Cells().GetBagItems()[1].ItemId, other);
   EXPECT_EQ(Cells().GetBagItems()[0].ItemId, id);
-  EXPECT_EQ(Cells().GetEquipCount(), 1);
+  EXPECT_EQ(Cells().GetEquipCount(), 2);
 }
 
 TEST_F(Bag, ASortPutsTheBestFirstAndSurvivesAKill) {

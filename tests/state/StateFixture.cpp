@@ -80,14 +80,13 @@ std::string Line(const FixtureRow& cells) {
 }
 
 template <class Row>
-const DataTable<Row>& Load(const FixtureTables& tables, const char* name) {
+void Load(const FixtureTables& tables, const char* name) {
   auto& table = GameEntry::DataTable->CreateDataTable<Row>();
   std::string content;
   if (const auto rows = tables.find(name); rows != tables.end()) {
     for (const FixtureRow& row : rows->second) content += Line<Row>(row) + "\n";
   }
   table.ParseData(fmt::format("{}.txt", name), content);
-  return static_cast<const DataTable<Row>&>(table);
 }
 
 }  // namespace
@@ -200,24 +199,23 @@ void StateTest::Launch() {
 }
 
 void StateTest::SetUpTables() {
-  CacheDataTableComponent& cache = *GameEntry::MyCDT;
-  cache.ClientConfig = RowList(Load<DRClientConfig>(tables, "ClientConfig"));
-  cache.Equipment = RowList(Load<DREquipment>(tables, "Equipment"));
-  cache.EquipType = RowList(Load<DREquipType>(tables, "EquipType"));
-  cache.EquipQuality = RowList(Load<DREquipQuality>(tables, "EquipQuality"));
+  Load<DRClientConfig>(tables, "ClientConfig");
+  Load<DREquipment>(tables, "Equipment");
+  Load<DREquipType>(tables, "EquipType");
+  Load<DREquipQuality>(tables, "EquipQuality");
   Load<DRMainAttribute>(tables, "MainAttribute");
-  cache.ShopBox = RowList(Load<DRShopBox>(tables, "ShopBox"));
-  cache.ShopBoxQuality = RowList(Load<DRShopBoxQuality>(tables, "ShopBoxQuality"));
-  cache.ShopGroup = RowList(Load<DRShopGroup>(tables, "ShopGroup"));
-  cache.ShopPage = RowList(Load<DRShopPage>(tables, "ShopPage"));
-  cache.Character = RowList(Load<DRCharacter>(tables, "Character"));
-  cache.CharacterLevel = RowList(Load<DRCharacterLevel>(tables, "CharacterLevel"));
-  cache.BagConstList = RowList(Load<DRBagConstList>(tables, "BagConstList"));
-  cache.Train = RowList(Load<DRTrain>(tables, "Train"));
-  cache.Suit = RowList(Load<DRSuit>(tables, "Suit"));
-  cache.Stage = RowList(Load<DRStage>(tables, "Stage"));
-  cache.Gift = RowList(Load<DRGift>(tables, "Gift"));
-  cache.GiftSkill = RowList(Load<DRGiftSkill>(tables, "GiftSkill"));
+  Load<DRShopBox>(tables, "ShopBox");
+  Load<DRShopBoxQuality>(tables, "ShopBoxQuality");
+  Load<DRShopGroup>(tables, "ShopGroup");
+  Load<DRShopPage>(tables, "ShopPage");
+  Load<DRCharacter>(tables, "Character");
+  Load<DRCharacterLevel>(tables, "CharacterLevel");
+  Load<DRBagConstList>(tables, "BagConstList");
+  Load<DRTrain>(tables, "Train");
+  Load<DRSuit>(tables, "Suit");
+  Load<DRStage>(tables, "Stage");
+  Load<DRGift>(tables, "Gift");
+  Load<DRGiftSkill>(tables, "GiftSkill");
   Load<DRFurnaceLevel>(tables, "FurnaceLevel");
   Load<DRFurnaceQuality>(tables, "FurnaceQuality");
 }
@@ -234,6 +232,8 @@ void StateTest::ListenToNotices() {
   Listen<CharacterSelectedEventArgs>();
   Listen<UpdateCharacterDataEventArgs>();
   Listen<RequestCheckRedPointTipEventArgs>();
+  Listen<UpgradeTalentSkillSuccessEventArgs>();
+  Listen<ResetCharacterTalentDataSuccessEventArgs>();
   Listen<AddSuitEquipToTrainSuccessEventArgs>();
   Listen<RequestCheckTrainRedPointTipEventArgs>();
   Listen<RequestOpenFreeBoxEventArgs>();
@@ -251,6 +251,7 @@ void StateTest::Start() {
   Launch();
   ListenToNotices();
   Frames();  // The components start and subscribe.
+  GameEntry::Event->Fire(this, ReadyInitiaGameDataEventArgs{});
   GameEntry::Event->Fire(this, StartInitGameDataEventArgs{});
   GameEntry::Event->Fire(this, InitiaGameDataFinishedEventArgs{});
   Frames();
@@ -266,7 +267,6 @@ void StateTest::NewGame() {
 void StateTest::Kill() {
   m_listener.reset();
   m_engine.reset();
-  GameEntry::MyCDT = nullptr;
 }
 
 void StateTest::KillAndRestart(double secondsAway) {
@@ -282,6 +282,8 @@ void StateTest::Frames(int count) {
     m_engine->Step(TestEngine::kFrame);
   }
 }
+
+void StateTest::LoseFocus() { m_engine->SetFocus(false); }
 
 void StateTest::LeaveFor(double seconds) {
   m_engine->SetFocus(false);

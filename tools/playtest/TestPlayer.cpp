@@ -4,9 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fmt/format.h>
 #include "app/Game.h"
+
+#include "framework/save/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "shell/GameEntry.h"
+#include "state/PiecePlaces.h"
 
 namespace Lumenfall {
 namespace {
@@ -105,6 +109,11 @@ void TestPlayer::AfterFrame() {
     const std::string& error = m_errors[m_errorsJudged++];
     const auto allows = [&error](const std::string& fragment) { return error.find(fragment) != error.npos; };
     if (std::ranges::none_of(m_allowedErrors, allows)) throw PlaytestFailure("The game logged an error: " + error);
+  }
+  // The records exist once start-up is over.
+  if (m_game && m_game->ReachedMain()) {
+    const std::vector<std::string> breaches = CheckPiecePlaces(*GameEntry::Setting);
+    if (!breaches.empty()) throw PlaytestFailure(fmt::format("Pieces out of place: {}", fmt::join(breaches, "; ")));
   }
 }
 

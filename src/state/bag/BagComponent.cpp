@@ -36,6 +36,7 @@ bool BagComponent::AddEquipDirectly(int64_t equipId, int index) {
 }
 
 void BagComponent::ReplaceEquip(int64_t equipId, int64_t newEquipId) {
+  if (newEquipId != 0 && newEquipId != equipId && HasEquipment(newEquipId)) return;
   if (const auto index = IndexOf(equipId)) Fill(*index, newEquipId);
 }
 

@@ -18,7 +18,7 @@ class BagComponent : public FrameworkComponent {
   bool AddEquip(int64_t equipId);
   // False for a cell that is occupied or does not exist, and for a piece that is in the bag already.
   bool AddEquipDirectly(int64_t equipId, int index);
-  // A `newEquipId` of 0 empties the cell.
+  // A `newEquipId` of 0 empties the cell. One that is in another cell already is refused.
   void ReplaceEquip(int64_t equipId, int64_t newEquipId);
   void RemoveEquip(const std::vector<int64_t>& equipIdList);
   void RemoveEquip(int64_t equipId);

@@ -95,6 +95,7 @@ void ShopComponent::OpenCurrencyBox(int currencyType, int gradeRank, int index) 
 
   if (IsFirstBox()) StatUtil::onEvent("NewGuide_12");
   const EquipRef piece = Unpack(contents);
+  if (!piece) return;
   RedrawPage(currencyType, gradeRank, false);
   AnnounceNow<UpdateCurrencyBoxDataEventArgs>(this);
   ShowAward({piece});

@@ -145,12 +145,12 @@ bool StroageComponent::DeblockStroageGrid() {
 }
 
 void StroageComponent::DeblockByVideo() {
+  StatUtil::VideoInfo("7", "2");
   GameEntry::Ad->ShowRewardVideo(AdConfig::AD_ID_REWARD, [this](const auto&) {
     if (!DeblockStroageGrid()) return;
     AnnounceNow<DeblockStroageGridSuccessEventArgs>(this);
     StatUtil::VideoInfo("7", "3");
   });
-  StatUtil::VideoInfo("7", "2");
 }
 
 }  // namespace Lumenfall

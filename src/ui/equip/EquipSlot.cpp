@@ -56,6 +56,9 @@ void EquipSlot::OnUpdate() {
 }
 
 void EquipSlot::ShowPiece(const EquipRef& piece) {
+  // Whatever put a second cell here, the slot shows one piece.
+  const std::vector<EquipItemView*> views = Holder().GetAllInChildren<EquipItemView>();
+  for (size_t i = 1; i < views.size(); ++i) views[i]->GetNode().Destroy();
   EquipItemView* view = View();
   if (view) {
     view->m_container = CellContainer();

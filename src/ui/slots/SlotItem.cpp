@@ -60,7 +60,11 @@ void SlotItem::MakeDragObj() {
   DestroyDragObj();
   Node& copy = GetNode().Clone(*GetNode().Parent());
   const Vec2 onScreen = GetNode().WorldPosition();
+  const Vec2 size = GetNode().Size();
   copy.SetParent(*ShowArea());
+  // Anchored to a point, as it may have been stretched over its slot.
+  copy.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  copy.SetSize(size);
   copy.SetWorldPosition(onScreen);
   copy.SetScale(GetNode().Scale());
   copy.SetName(GetNode().Name() + "Dragged");
