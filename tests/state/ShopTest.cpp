@@ -76,6 +76,23 @@ TEST_F(Shop, LaterBoxesAreDrawnFromTheirTables) {
   EXPECT_NEAR(Left(2), kLaterCoolDown, 1);
 }
 
+TEST_F(Shop, AVideoOpensAReadyBoxThroughTheSameRequest) {
+  Start();
+  UseUpTheFirstBox();
+  KillAndRestart(300);
+  Heard<RequestOpenFreeBoxEventArgs>();
+  Send(RequestWatchAdOpenFreeBoxEventArgs::Create({}, 1));  // Not ready: no video.
+  EXPECT_EQ(Heard<RequestOpenFreeBoxEventArgs>(), 0);
+  Send(RequestWatchAdOpenFreeBoxEventArgs::Create({}, 0));
+  EXPECT_EQ(Heard<RequestOpenFreeBoxEventArgs>(), 1);
+  KillAndRestart();
+  EXPECT_THAT(BagRows(), ElementsAre(kFirstPiece));
+  EXPECT_GT(Left(0), 0);
+  EXPECT_TRUE(Counter().CheckShopFreeBoxRedPointTip() == Counter().IsAnyFreeBoxReady());
+  Counter().Orvik = true;
+  EXPECT_FALSE(Counter().CheckShopFreeBoxRedPointTip());
+}
+
 TEST_F(Shop, ABoxIsRefusedWhenNotReadyOutsideTheRowOrWithAFullBag) {
   Start();
   for (const int index : {1, 2, 3, -1, 1000}) OpenFreeBox(index);
@@ -201,6 +218,7 @@ TEST_F(Shop, APageNeverHoldsThreePlainBoxesAndAVideoRaisesIt) {
   Send(RequestWatchAdRefurbishCurrencyBoxEventArgs::Create());
   EXPECT_EQ(Heard<WatchAdRefurbishCurrencyBoxSuccessEventArgs>(), 1);
   TakePopups();
+  KillAndRestart();
   for (const int currency : {kGoldCurrency, kDiamondCurrency}) {
     for (const BoxData& box : *Counter().Item(currency, 1)) EXPECT_GE(box.BoxQuality, 2);
   }
