@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/ShippedAssets.h"
+#include "engine/widgets/Image.h"
 #include "framework/event/EventComponent.h"
 #include "framework/save/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
@@ -70,6 +71,12 @@ TEST_F(MainViewTest, TheTabOfThePageShownPlaysItsSoundButSlidesNowhere) {
 }
 
 TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
+  const auto tint = [&](const std::string& tab) {
+    return player.Find(tab + "Tab/m_imgButton").Get<Image>()->GetColor();
+  };
+  EXPECT_LT(tint("Storage").r, 1);
+  EXPECT_LT(tint("Furnace").r, 1);
+  EXPECT_EQ(tint("Shop").r, 1);
   TapTab("Storage");
   EXPECT_EQ(player.TextOf("TipUIForm"), "Clear chapter 1 to unlock this.");
   player.Advance(3);

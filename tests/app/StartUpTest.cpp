@@ -71,6 +71,10 @@ TEST_F(StartUp, TheStoryIsToldOnTheFirstLaunchOnly) {
   EXPECT_EQ(GameEntry::Setting->Prefs().GetInt("Show_Story"), 1);
   EXPECT_EQ(GameEntry::Setting->Prefs().GetInt("FirstStart_1"), 1);
   EXPECT_THAT(player.Audio.Played, testing::Contains("1"));
+  for (const char* group : {"Music", "Sound", "UISound"}) {
+    EXPECT_TRUE(GameEntry::Setting->HasSetting(fmt::format("Setting.{}Muted", group))) << group;
+    EXPECT_FLOAT_EQ(GameEntry::Setting->GetFloat(fmt::format("Setting.{}Volume", group)), 0.5f) << group;
+  }
 
   player.QuitAndRestart();
   EXPECT_TRUE(player.Shows("MainView"));
