@@ -1,4 +1,4 @@
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
@@ -69,10 +69,10 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
       if (day > 0 || visit > 0) player.QuitAndRestart(std::max(0.0, at - campaign.Elapsed()));
       campaign.PlayFor(day == 0 && visit == 0 ? kFirstVisitSeconds : kVisitSeconds);
     }
-    days.push_back(nlohmann::ordered_json{{"day", day + 1},
-                                          {"chapter", campaign.HighestChapter()},
-                                          {"heroes", GameEntry::Character->GetCharacterIdList().size()}});
-    fmt::print("day {}: chapter {}\n", day + 1, campaign.HighestChapter());
+    std::vector<int> levels;
+    for (const int id : GameEntry::Character->GetCharacterIdList()) levels.push_back(GameEntry::Character->Get(id)->level);
+    days.push_back(nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
+    fmt::print("day {}: chapter {}, hero levels {}\n", day + 1, campaign.HighestChapter(), fmt::join(levels, " "));
     if (!finishedDay && campaign.ChaptersPassed() >= kLastChapter) finishedDay = day + 1;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();

@@ -160,7 +160,16 @@ bool CampaignPlayer::TapIfReachable(const std::string& path) {
 
 bool CampaignPlayer::OpenPage(const std::string& tab) {
   const std::string path = tab + "Tab/m_btnSelect";
-  if (!TapIfReachable(path)) return false;
+  if (!TapIfReachable(path)) {
+    if (m_trace) {
+      for (Node* popup : m_player.FindAll("Popup")) {
+        for (int i = 0; i < popup->ChildCount(); ++i) {
+          if (popup->Child(i).Active()) fmt::print(stderr, "{} is in the way\n", popup->Child(i).Name());
+        }
+      }
+    }
+    return false;
+  }
   m_player.Advance(MainView::kSlideSeconds + 0.1f);
   return true;
 }
@@ -188,21 +197,39 @@ bool CampaignPlayer::FollowGuide() {
   return false;
 }
 
+bool CampaignPlayer::DismissPopups() {
+  bool dismissed = false;
+  for (Node* group : m_player.FindAll("Popup")) {
+    for (int i = 0; i < group->ChildCount(); ++i) {
+      Node& popup = group->Child(i);
+      if (!popup.Active() || popup.Name().find("Tutorial") != std::string::npos) continue;
+      // The dimmed edge of the screen closes a popup that has no button for it.
+      for (Node* dim : m_player.FindAll(popup.Path() + "/Dim")) {
+        const Rect edge = dim->WorldRect();
+        m_player.TapAt(Vec2{(edge.min.x + edge.max.x) / 2, edge.min.y + (edge.max.y - edge.min.y) * 0.02f});
+        m_player.Advance(0.3f);
+        dismissed = true;
+      }
+    }
+  }
+  return dismissed;
+}
+
 bool CampaignPlayer::CloseRewards() {
   if (TapIfReachable("AwardUIForm/Close")) return true;
   if (TapIfReachable("OffLineRewardUIForm/Close")) return true;
   for (const char* form : kPopupsToDecline) {
     if (TapIfReachable(std::string(form) + "/Close")) return true;
   }
-  return false;
+  return DismissPopups();
 }
 
 bool CampaignPlayer::CollectResults() {
   for (int index = 1; index <= kSlots; ++index) {
     const BattleScene* slot = SlotScene(index);
     if (!slot || !slot->HasResult()) continue;
-    OpenPage("Battle");
     const std::string path = fmt::format("Slot{}", index);
+    if (!OpenPage("Battle") || !m_player.Shows(path)) return false;
     m_player.ScrollTo(path);
     if (TapIfReachable(path + "/btn_collect")) return true;
   }
@@ -249,6 +276,7 @@ bool CampaignPlayer::WearBetter() {
     const CharacterData& hero = *GameEntry::Character->Get(heroes[heroIndex]);
     for (size_t cell = 0; cell < cells.size(); ++cell) {
       const int64_t piece = cells[cell].ItemId;
+      if (m_unwearable.contains({heroes[heroIndex], piece})) continue;
       if (piece == 0 || StrengthOf(piece) <= StrengthOf(WornOfType(hero, TypeOf(piece)))) continue;
       OpenPage("Heroes");
       if (GameEntry::Character->GetCurrentSelectedId() != heroes[heroIndex]) {
@@ -258,11 +286,12 @@ bool CampaignPlayer::WearBetter() {
       if (!m_player.Shows(slot)) return false;
       m_player.ScrollTo(slot);
       if (!TapIfReachable(slot)) return false;
-      if (!TapIfReachable("EquipPropertyView/btn_equip")) {
-        TapIfReachable("EquipPropertyView/Close");
-        return false;
-      }
-      return true;
+      TapIfReachable("EquipPropertyView/btn_equip");
+      if (GameEntry::Character->IsWorn(piece)) return true;
+      // This hero cannot wear it, or not yet.
+      m_unwearable.insert({heroes[heroIndex], piece});
+      DismissPopups();
+      return false;
     }
   }
   return false;
@@ -280,8 +309,8 @@ bool CampaignPlayer::SendHeroes() {
     const BattleScene* slot = SlotScene(index);
     if (!slot || !slot->Opened() || slot->IsBusy() || slot->HasResult()) continue;
     if (slot->CharacterId() == 0 ? std::ranges::none_of(heroes, ready) : !ready(slot->CharacterId())) continue;
-    OpenPage("Battle");
     const std::string path = fmt::format("Slot{}", index);
+    if (!OpenPage("Battle") || !m_player.Shows(path)) return false;
     m_player.ScrollTo(path);
     if (slot->CharacterId() == 0) {
       if (!TapIfReachable(path + "/m_btnSelectHero")) continue;

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class CampaignPlayer {
   // Each does one thing when it is worth doing, and says whether it did.
   bool FollowGuide();
   bool CloseRewards();
+  // Closes whatever popup is left open, but not a guide.
+  bool DismissPopups();
   bool Recruit();
   bool OpenFreeBox();
   bool BuyBox();
@@ -57,6 +60,7 @@ class CampaignPlayer {
   std::vector<double> m_fightSeconds;
   std::map<int, double> m_fightBegan;
   double m_nextShopLook = 0;
+  std::set<std::pair<int, int64_t>> m_unwearable;
 };
 
 }  // namespace Lumenfall
