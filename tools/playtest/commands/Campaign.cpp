@@ -70,8 +70,10 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
       campaign.PlayFor(day == 0 && visit == 0 ? kFirstVisitSeconds : kVisitSeconds);
     }
     std::vector<int> levels;
-    for (const int id : GameEntry::Character->GetCharacterIdList()) levels.push_back(GameEntry::Character->Get(id)->level);
-    days.push_back(nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
+    for (const int id : GameEntry::Character->GetCharacterIdList())
+      levels.push_back(GameEntry::Character->Get(id)->level);
+    days.push_back(
+        nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
     fmt::print("day {}: chapter {}, hero levels {}\n", day + 1, campaign.HighestChapter(), fmt::join(levels, " "));
     if (!finishedDay && campaign.ChaptersPassed() >= kLastChapter) finishedDay = day + 1;
   }

@@ -90,6 +90,13 @@ int CampaignPlayer::ChaptersPassed() const { return HighestChapter() - 1; }
 
 void CampaignPlayer::PlayFor(double seconds) {
   const double end = Elapsed() + seconds;
+  if (m_trace) {
+    for (const int id : GameEntry::Character->GetCharacterIdList()) {
+      const CharacterData& hero = *GameEntry::Character->Get(id);
+      fmt::print(stderr, "{} hero {}: level {}, power {}, chapter {} step {}\n", When(Elapsed()), id, hero.level,
+                 hero.power, hero.HighestChapter(), hero.StepInHighestChapter());
+    }
+  }
   // A fight that was on when the game closed is not timed.
   m_fightBegan.clear();
   while (Elapsed() < end) {
@@ -324,11 +331,25 @@ bool CampaignPlayer::SendHeroes() {
       TapIfReachable("SelectHeroUIForm/Close");
       if (slot->CharacterId() == 0) continue;
     }
+    const CharacterData* hero = GameEntry::Character->Get(slot->CharacterId());
+    if (hero && slot->ChapterId() < hero->HighestChapter()) ChooseChapter(path, hero->HighestChapter());
     if (!slot->IsAuto()) TapIfReachable(path + "/btn_auto");
     if (!slot->IsBusy()) TapIfReachable(path + "/go_btn");
     if (slot->IsBusy()) return true;
   }
   return false;
+}
+
+void CampaignPlayer::ChooseChapter(const std::string& slot, int chapter) {
+  if (!TapIfReachable(slot + "/btn_break")) return;
+  const std::vector<Node*> areas = m_player.FindAll("AreaSelectUIForm/AreaItem");
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const std::string area = fmt::format("AreaSelectUIForm/AreaItem[{}]", i);
+    if (m_player.TextOf(area + "/Number") != std::to_string(chapter)) continue;
+    m_player.ScrollTo(area + "/Choose");
+    if (TapIfReachable(area + "/Choose")) return;
+  }
+  DismissPopups();
 }
 
 bool CampaignPlayer::SpendTalents() { return false; }

@@ -45,6 +45,8 @@ class CampaignPlayer {
   bool SendHeroes();
   bool CollectResults();
   bool SpendTalents();
+  // Sends the idle slot's hero to that chapter.
+  void ChooseChapter(const std::string& slot, int chapter);
 
   bool OpenPage(const std::string& tab);
   bool TapIfReachable(const std::string& path);
