@@ -17,5 +17,6 @@ using Command = std::function<void(nlohmann::ordered_json& report)>;
 Command TourCommand(CLI::App& options);
 Command MonkeyCommand(CLI::App& options);
 Command BenchCommand(CLI::App& options);
+Command CampaignCommand(CLI::App& options);
 
 }  // namespace Lumenfall
