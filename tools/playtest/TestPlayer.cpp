@@ -16,9 +16,6 @@ namespace Lumenfall {
 namespace {
 
 constexpr float kFadeInSeconds = 0.35f;
-// Guide popups that the game asks for on its ordinary paths but that are not made yet: the new-player guide's first
-// step on a fresh save, and the hint on the first visit of a page. Their failure to open is logged each time.
-constexpr const char* kUnmadeForms[] = {"Popup/TutorialUIForm.prefab", "Popup/TutorialFirstOpen.prefab"};
 constexpr size_t kMostSoundsKept = 256;
 
 std::string MakeTempFolder() {
@@ -44,7 +41,6 @@ TestPlayer::TestPlayer(PlayerOptions options)
       m_capture([this](Log::Level level, std::string_view line) { OnLogLine(level, line); }) {
   if (m_ownsDataDir) m_options.dataDir = MakeTempFolder();
   if (m_options.assetRoot.empty()) m_options.assetRoot = LUMENFALL_ASSET_DIR;
-  for (const char* form : kUnmadeForms) AllowError(form);
 }
 
 TestPlayer::~TestPlayer() {
