@@ -1,5 +1,7 @@
 #include "ui/guide/GuideHole.h"
 
+#include <algorithm>
+
 #include "engine/scene/Fields.h"
 #include "engine/time/Task.h"
 
@@ -48,6 +50,14 @@ Rect GuideHole::Hole() const {
   if (!target) return {};
   const Rect rect = target->WorldRect();
   return {{rect.min.x - Padding, rect.min.y - Padding}, {rect.max.x + Padding, rect.max.y + Padding}};
+}
+
+Rect GuideHole::HoleAndFinger() const {
+  const Rect hole = Hole();
+  if (hole.Empty() || !Finger || !Finger->ActiveInHierarchy()) return hole;
+  const Rect finger = Finger->WorldRect();
+  return {{std::min(hole.min.x, finger.min.x), std::min(hole.min.y, finger.min.y)},
+          {std::max(hole.max.x, finger.max.x), std::max(hole.max.y, finger.max.y)}};
 }
 
 bool GuideHole::Blocking() const { return m_dim && m_dim->Active(); }

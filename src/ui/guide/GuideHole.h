@@ -29,6 +29,8 @@ class GuideHole : public Behaviour {
   // In world coordinates; empty while the control is missing.
   Rect Hole() const;
   bool Blocking() const;
+  // The hole with the finger that points at it, in world coordinates; empty while the control is missing.
+  Rect HoleAndFinger() const;
 
   std::string Target;
   float Padding = 8;

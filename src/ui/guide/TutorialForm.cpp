@@ -96,7 +96,7 @@ void TutorialForm::LateUpdate() {
   KeepPaintingClear();
 }
 
-// The painting stays on screen, and a hole that it would cover pushes it to whichever side has room.
+// The painting stays on screen, and a hole or finger that it would cover pushes it to whichever side has room.
 void TutorialForm::KeepPaintingClear() {
   if (!Painting) return;
   Painting->SetLocalY(m_paintingY);
@@ -109,7 +109,7 @@ void TutorialForm::KeepPaintingClear() {
   };
   fitOnScreen();
   for (const GuideHole* hole : OpenHoles()) {
-    const Rect area = hole->Hole();
+    const Rect area = hole->HoleAndFinger();
     const Rect rect = Painting->WorldRect();
     if (area.Empty() || rect.Intersection(area).Empty()) continue;
     const float height = rect.Size().y;

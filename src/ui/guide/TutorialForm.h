@@ -13,10 +13,10 @@ class GuideHole;
 class Text;
 
 // The base of the guide popups: a dimming layer with a hole over the control to use, a pointing finger, and the guide
-// in her bubble. Each field is optional; a template sets those that its popup uses.
+// speaking in a bubble. Each field is optional; a template sets those that its popup uses.
 //
-// The painting keeps the offset that the steps give it, but never covers a hole that is shown: when it would, it
-// moves to the other side of that hole for as long as the hole is there.
+// The painting keeps the offset that the steps give it, but never covers a hole that is shown, nor its finger: when it
+// would, it moves to the other side of that hole for as long as the hole is there. The fingers are drawn over it.
 class TutorialForm : public UGuiForm {
  public:
   void Bind(Fields& field) override;
