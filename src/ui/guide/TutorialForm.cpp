@@ -1,7 +1,9 @@
 #include "ui/guide/TutorialForm.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
 #include "engine/widgets/Text.h"
@@ -94,6 +96,21 @@ void TutorialForm::Stat(std::string_view event) { StatUtil::onEvent(event); }
 void TutorialForm::LateUpdate() {
   UGuiForm::LateUpdate();
   KeepPaintingClear();
+  NoteWhereItPoints();
+}
+
+// A verbose log says where a tap is wanted, in world units, whenever that place moves: a check that plays the real
+// window follows it.
+void TutorialForm::NoteWhereItPoints() {
+  const std::vector<const GuideHole*> holes = OpenHoles();
+  const Rect hole = holes.empty() ? Rect{} : holes.front()->Hole();
+  if (hole.Empty()) return;
+  const Vec2 middle = hole.Center();
+  if (std::abs(middle.x - m_pointedAt.x) < 1 && std::abs(middle.y - m_pointedAt.y) < 1) return;
+  m_pointedAt = middle;
+  const Vec2 screen = SceneRoot().Size();
+  Log::Info("Guide {} points at {:.0f} {:.0f} of {:.0f} {:.0f}", GetNode().Name(), middle.x, middle.y, screen.x,
+            screen.y);
 }
 
 // The painting stays on screen, and a hole or finger that it would cover pushes it to whichever side has room.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 #include "ui/form/UGuiForm.h"
 
 namespace Lumenfall {
@@ -43,9 +44,10 @@ class TutorialForm : public UGuiForm {
 
  private:
   void KeepPaintingClear();
+  void NoteWhereItPoints();
 
   float m_paintingY = 0;
-  bool m_paintingPlaced = false;
+  Vec2 m_pointedAt{};
 };
 
 }  // namespace Lumenfall
