@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/ShippedAssets.h"
+#include "engine/widgets/Image.h"
+#include "framework/event/EventComponent.h"
 #include "framework/save/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
+#include "shell/messages/MainViewMessages.h"
 #include "state/reward/CollectionBook.h"
 #include "ui/form/UGuiForm.h"
 #include "ui/form/UIFormExtension.h"
@@ -42,6 +45,7 @@ class MainViewTest : public testing::Test {
 
   ShippedAssets assets;
   TestPlayer player{{.assetRoot = assets.Root()}};
+  Tracked listener;
 };
 
 TEST_F(MainViewTest, OpensOnTheHeroesPageWithTheOthersFolded) {
@@ -73,6 +77,12 @@ TEST_F(MainViewTest, TheTabOfThePageShownPlaysItsSoundButSlidesNowhere) {
 }
 
 TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
+  const auto tint = [&](const std::string& tab) {
+    return player.Find(tab + "Tab/m_imgButton").Get<Image>()->GetColor();
+  };
+  EXPECT_LT(tint("Storage").r, 1);
+  EXPECT_LT(tint("Furnace").r, 1);
+  EXPECT_EQ(tint("Shop").r, 1);
   TapTab("Storage");
   EXPECT_EQ(player.TextOf("TipUIForm"), "Clear chapter 1 to unlock this.");
   player.Advance(3);
@@ -111,6 +121,37 @@ TEST_F(MainViewTest, TheCollectionDotShowsWhileAMilestoneCanBeClaimed) {
   player.Frames();
   EXPECT_FALSE(player.Shows("illTip"));
 }
+
+TEST_F(MainViewTest, ATabShowsTheRedDotThatIsAskedFor) {
+  EXPECT_FALSE(player.Shows("ShopTab/redTips"));
+  GameEntry::Event->FireNow(this, RequestMainRedPointTipEventArgs::Create({}, MainView::kShopPage, true));
+  EXPECT_TRUE(player.Shows("ShopTab/redTips"));
+  EXPECT_FALSE(player.Shows("BattleTab/redTips"));
+  GameEntry::Event->FireNow(this, RequestMainRedPointTipEventArgs::Create({}, MainView::kShopPage, false));
+  EXPECT_FALSE(player.Shows("ShopTab/redTips"));
+}
+
+struct GuideTap {
+  int stage;
+  const char* tab;
+  bool advances;
+};
+
+class GuideTabs : public MainViewTest, public testing::WithParamInterface<GuideTap> {};
+
+TEST_P(GuideTabs, OnlyTheAwaitedTabMovesTheGuideOn) {
+  int steps = 0;
+  GameEntry::Event->Subscribe<RequestCloseTutorialUIFromEventArgs>(&listener, [&steps] { ++steps; });
+  GuideStage::Set(GetParam().stage);
+  TapTab(GetParam().tab);
+  EXPECT_EQ(steps, GetParam().advances ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainView, GuideTabs,
+                         testing::Values(GuideTap{1, "Shop", true}, GuideTap{2, "Shop", false},
+                                         GuideTap{2, "Heroes", true}, GuideTap{4, "Battle", true},
+                                         GuideTap{6, "Shop", true}, GuideTap{3, "Heroes", false},
+                                         GuideTap{100, "Battle", false}));
 
 TEST(GoldBarText, HasNoSeparatorsAndNoPointForAWholeAmount) {
   EXPECT_EQ(GoldBar::Format(1234567), "1234567");

@@ -71,6 +71,10 @@ TEST_F(StartUp, TheStoryIsToldOnTheFirstLaunchOnly) {
   EXPECT_EQ(GameEntry::Setting->Prefs().GetInt("Show_Story"), 1);
   EXPECT_EQ(GameEntry::Setting->Prefs().GetInt("FirstStart_1"), 1);
   EXPECT_THAT(player.Audio.Played, testing::Contains("1"));
+  for (const char* group : {"Music", "Sound", "UISound"}) {
+    EXPECT_TRUE(GameEntry::Setting->HasSetting(fmt::format("Setting.{}Muted", group))) << group;
+    EXPECT_FLOAT_EQ(GameEntry::Setting->GetFloat(fmt::format("Setting.{}Volume", group)), 0.5f) << group;
+  }
 
   player.QuitAndRestart();
   EXPECT_TRUE(player.Shows("MainView"));
@@ -90,16 +94,22 @@ TEST_F(StartUp, TheStoryGoesOnlyWhenItHasBeenTold) {
 
 enum class Spoilt { Missing, Truncated, Garbled };
 
-class BrokenTable : public testing::TestWithParam<Spoilt> {};
+struct Breakage {
+  std::string asset;
+  Spoilt spoilt;
+  // What the loading page names.
+  std::string named;
+};
 
-TEST_P(BrokenTable, IsNamedOnTheLoadingPage) {
+class BrokenAsset : public testing::TestWithParam<Breakage> {};
+
+TEST_P(BrokenAsset, IsNamedOnTheLoadingPage) {
   const ShippedAssets assets;
   assets.WithBarePages();
-  const std::string table = "Equipment.bytes";
-  const std::string asset = "Assets/Project/DataTables/" + table;
+  const std::string& asset = GetParam().asset;
   const std::string bytes = assets.Read(asset);
   ASSERT_FALSE(bytes.empty());
-  switch (GetParam()) {
+  switch (GetParam().spoilt) {
     case Spoilt::Missing:
       assets.Remove(asset);
       break;
@@ -111,17 +121,25 @@ TEST_P(BrokenTable, IsNamedOnTheLoadingPage) {
       break;
   }
   TestPlayer player({.assetRoot = assets.Root()});
-  player.AllowError(table);
+  player.AllowError(GetParam().named);
   player.Launch();
   player.Advance(5);
 
   EXPECT_FALSE(player.GetGame().ReachedMain());
-  EXPECT_TRUE(player.LoggedError(table));
-  EXPECT_THAT(player.TextOf("LoadingPage/m_failure"), HasSubstr(asset));
+  EXPECT_TRUE(player.LoggedError(GetParam().named));
+  EXPECT_THAT(player.TextOf("LoadingPage/m_failure"), HasSubstr(GetParam().named));
   EXPECT_LT(LoadingBar(player).Value(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(StartUp, BrokenTable, testing::Values(Spoilt::Missing, Spoilt::Truncated, Spoilt::Garbled));
+const std::string kTable = "Assets/Project/DataTables/Equipment.bytes";
+
+INSTANTIATE_TEST_SUITE_P(
+    StartUp, BrokenAsset,
+    testing::Values(Breakage{kTable, Spoilt::Missing, kTable}, Breakage{kTable, Spoilt::Truncated, kTable},
+                    Breakage{kTable, Spoilt::Garbled, kTable},
+                    Breakage{"Assets/Project/DataTables/UIForm.txt", Spoilt::Missing, "UIForm.txt"},
+                    Breakage{"Assets/Project/UI/Atlas/monster.spriteatlas", Spoilt::Missing, "monster.spriteatlas"},
+                    Breakage{"Assets/Project/UI/UIPrefabs/UIItems/UIItem.prefab", Spoilt::Missing, "UIItem"}));
 
 TEST_F(StartUp, AMissingPageTemplateIsNamedOnTheLoadingPage) {
   assets.Remove("Assets/Project/UI/UIPrefabs/Main/ShopUIForm.prefab");

@@ -120,6 +120,15 @@ TEST_F(Save, QueuedMessagesBelongToTheirFrameAndToALossOfFocus) {
   EXPECT_EQ(Stored("paid"), "2");
 }
 
+TEST_F(Save, FocusLostBeforeTheFirstWriteIsQuiet) {
+  // A new file, which the fixture's teardown checks for errors.
+  game->engine.SetFocus(false);
+  game->engine.SetFocus(true);
+  Settings().SetInt("gold", 1);
+  game->engine.SetFocus(false);
+  EXPECT_EQ(Stored("gold"), "1");
+}
+
 TEST_F(Save, OnlyAChangeIsWrittenAndANullDropsItsRow) {
   Settings().SetInt("a", 1);
   Settings().SetInt("b", 1);

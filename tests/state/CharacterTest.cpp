@@ -80,6 +80,9 @@ TEST_F(Heroes, ExperienceRaisesLevelsUpToTheMaximum) {
     EXPECT_EQ(Hero(c.hero).power, kFullPower * (1 + levels)) << c.exp;
     EXPECT_EQ(Heard<RequestCheckRedPointTipEventArgs>(), levels);
     EXPECT_EQ(Heard<UpdateCharacterDataEventArgs>(), 1);
+    KillAndRestart();
+    EXPECT_EQ(Hero(c.hero).level, c.level) << c.exp;
+    EXPECT_EQ(Hero(c.hero).exp, c.left) << c.exp;
     Roster().AddExp(c.hero, 1000);
     EXPECT_EQ(Hero(c.hero).exp, c.leftAfterMore) << c.exp;
   }
@@ -144,6 +147,18 @@ TEST_F(Heroes, TheBackgroundGivesOnePowerPerMinute) {
   EXPECT_EQ(Hero().power, 3);
   LeaveFor(3600);
   EXPECT_EQ(Hero().power, kFullPower);
+}
+
+TEST_F(Heroes, AGameKilledInTheBackgroundCountsItsTimeAwayAtTheNextStart) {
+  Start();
+  Hire(kHero);
+  Spend(kFullPower);
+  Frames(static_cast<int>(20 / TestEngine::kFrame));  // Past the last-exit time kept while playing.
+  LoseFocus();
+  KillAndRestart(2 * kPowerSeconds);
+  EXPECT_EQ(Hero().power, 2);
+  KillAndRestart();
+  EXPECT_EQ(Hero().power, 2);
 }
 
 }  // namespace

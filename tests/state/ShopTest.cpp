@@ -76,6 +76,39 @@ TEST_F(Shop, LaterBoxesAreDrawnFromTheirTables) {
   EXPECT_NEAR(Left(2), kLaterCoolDown, 1);
 }
 
+TEST_F(Shop, AVideoOpensAReadyBoxThroughTheSameRequest) {
+  Start();
+  UseUpTheFirstBox();
+  KillAndRestart(300);
+  Heard<RequestOpenFreeBoxEventArgs>();
+  Send(RequestWatchAdOpenFreeBoxEventArgs::Create({}, 1));  // Not ready: no video.
+  EXPECT_EQ(Heard<RequestOpenFreeBoxEventArgs>(), 0);
+  Send(RequestWatchAdOpenFreeBoxEventArgs::Create({}, 0));
+  EXPECT_EQ(Heard<RequestOpenFreeBoxEventArgs>(), 1);
+  KillAndRestart();
+  EXPECT_THAT(BagRows(), ElementsAre(kFirstPiece));
+  EXPECT_GT(Left(0), 0);
+  EXPECT_TRUE(Counter().CheckShopFreeBoxRedPointTip() == Counter().IsAnyFreeBoxReady());
+  Counter().Orvik = true;
+  EXPECT_FALSE(Counter().CheckShopFreeBoxRedPointTip());
+}
+
+TEST_F(Shop, AFreeBoxTakesThePartsFirstTypeWhateverThePiecesShowLevel) {
+  tables["EquipType"].push_back({{"Id", "4"}, {"Part", "3"}, {"MainAttribute", "1"}, {"EquipCount", "1,1,1"}});
+  for (const char* id : {"10401001", "10402001"}) {
+    tables["Equipment"].push_back(
+        {{"Id", id}, {"Quality", id[4] == '1' ? "1" : "2"}, {"Location", "4"}, {"MainAttribute", "Hp"}});
+  }
+  for (FixtureRow& row : tables["Equipment"]) row["MinShowLevel"] = "50";
+  Start();
+  UseUpTheFirstBox();
+  KillAndRestart(3600);
+  for (int box = 0; box < 3; ++box) OpenFreeBox(1 + box % 2);
+  KillAndRestart(2 * kLaterCoolDown);
+  OpenFreeBox(1);
+  EXPECT_THAT(BagRows(), ElementsAre(kPlainHat, kSuitHat, kPlainHat));
+}
+
 TEST_F(Shop, ABoxIsRefusedWhenNotReadyOutsideTheRowOrWithAFullBag) {
   Start();
   for (const int index : {1, 2, 3, -1, 1000}) OpenFreeBox(index);
@@ -201,6 +234,7 @@ TEST_F(Shop, APageNeverHoldsThreePlainBoxesAndAVideoRaisesIt) {
   Send(RequestWatchAdRefurbishCurrencyBoxEventArgs::Create());
   EXPECT_EQ(Heard<WatchAdRefurbishCurrencyBoxSuccessEventArgs>(), 1);
   TakePopups();
+  KillAndRestart();
   for (const int currency : {kGoldCurrency, kDiamondCurrency}) {
     for (const BoxData& box : *Counter().Item(currency, 1)) EXPECT_GE(box.BoxQuality, 2);
   }

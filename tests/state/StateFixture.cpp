@@ -283,6 +283,8 @@ void StateTest::Frames(int count) {
   }
 }
 
+void StateTest::LoseFocus() { m_engine->SetFocus(false); }
+
 void StateTest::LeaveFor(double seconds) {
   m_engine->SetFocus(false);
   clock.Advance(seconds);

@@ -47,6 +47,8 @@ class StateTest : public testing::Test {
   void Frames(int count = 1);
   // Focus is lost, the clock moves on (or back), and focus returns.
   void LeaveFor(double seconds);
+  // As the player leaves; frames stop until focus returns.
+  void LoseFocus();
 
   // Fires as a screen does, and plays the frame that delivers it.
   template <class Message>

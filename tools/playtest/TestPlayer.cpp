@@ -64,6 +64,7 @@ void TestPlayer::Start() {
 // Answers that were on their way die with the process.
 void TestPlayer::Kill() {
   m_game.reset();
+  m_piecePlaces = {};
   Android.TakeReplies();
 }
 
@@ -108,7 +109,7 @@ void TestPlayer::AfterFrame() {
   }
   // The records exist once start-up is over.
   if (m_game && m_game->ReachedMain()) {
-    const std::vector<std::string> breaches = CheckPiecePlaces(*GameEntry::Setting);
+    const std::vector<std::string> breaches = m_piecePlaces.Check(*GameEntry::Setting);
     if (!breaches.empty()) throw PlaytestFailure(fmt::format("Pieces out of place: {}", fmt::join(breaches, "; ")));
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/Clipboard.h"
 #include "playtest/Driver.h"
 #include "shell/platform/DesktopAndroid.h"
+#include "state/PiecePlaces.h"
 
 namespace Lumenfall {
 
@@ -76,6 +77,7 @@ class TestPlayer : public Driver {
   PlayerOptions m_options;
   bool m_ownsDataDir;
   SeededRandom m_random;
+  PiecePlacesWatch m_piecePlaces;
   std::vector<std::string> m_allowedErrors;
   std::vector<std::string> m_errors;
   size_t m_errorsJudged = 0;

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     commands[options] = declare(*options);
   };
   add("tour", "Visit every page and popup and take a picture of each", TourCommand);
+  add("monkey", "Play at random and check after every move that the game still holds together", MonkeyCommand);
   CLI11_PARSE(app, argc, argv);
 
   const CLI::App* chosen = app.get_subcommands().front();

@@ -1,6 +1,7 @@
 #include "app/procedures/ProcedurePreload.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "app/procedures/ProcedureMain.h"
 #include "data/DataTableExtension.h"

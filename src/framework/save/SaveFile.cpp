@@ -41,6 +41,8 @@ void SaveFile::Open() {
 
   m_database.Execute("PRAGMA journal_mode = WAL");
   m_database.Execute("PRAGMA synchronous = NORMAL");
+  // A file that has just turned to WAL refuses a checkpoint as "locked" until something has read it in that mode.
+  m_database.Execute("SELECT count(*) FROM sqlite_master");
   m_begin = m_database.Prepare("BEGIN IMMEDIATE");
   m_commit = m_database.Prepare("COMMIT");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/furnace/HoldingPanel.h"
@@ -18,8 +20,9 @@ class PieceWorkPanel : public HoldingPanel {
   void Bind(Fields& field) override;
   void Start() override;
   void OnEnabled() override;
-
-  int Price() const { return diamond; }
+  // Forging takes only a piece below its top star; re-forging takes any.
+  void EnterArea(SlotItem& other) override;
+  void Swap(SlotItem& other) override;
 
  protected:
   // A property row: the attribute's name in child 0, then texts for some of the other children.
@@ -40,9 +43,8 @@ class PieceWorkPanel : public HoldingPanel {
   // Spends the price on `work`, which changes the held piece; false when nothing was done.
   bool Pay(bool (EquipmentComponent::*work)(int64_t));
 
+  // A piece dragged back goes to the first empty cell, wherever it was dropped.
   std::optional<int> CellForDraggedBack(int) const override { return std::nullopt; }
-  void EnterArea(SlotItem& other) override;
-  void Swap(SlotItem& other) override;
 
  private:
   void OnHeldChanged() override;

@@ -57,6 +57,8 @@ void HoldingPanel::Hold(const EquipRef& piece) {
   }
   const EquipRef shown = EquipItemView::PieceOf(m_slot->GetItem());
   if (!shown || shown->Id != piece->Id) m_slot->ShowPiece(piece);
+  // A cell dragged in from the bag still says where it came from; the detail popup offers its actions by this.
+  if (EquipItemView* view = m_slot->View()) view->m_container = EquipmentContainerType::Forge;
   DrawTexts();
   Announce<RequestUpdateUIDataEventArgs>(this);
   OnHeldChanged();

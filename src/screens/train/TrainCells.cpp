@@ -154,7 +154,7 @@ void TrainShowSuitItem::SetData(int characterId, int trainId) {
   GameEntry::MyTrain->GetCollectProgress(characterId, train->SuitId, collected, total);
   m_txtName->SetText(
       fmt::format("<color={}>{}({}/{})</color>", m_suit->Color, Translate(m_suit->SuitName), collected, total));
-  m_txtCondition->SetText(fmt::format("{}：{}", Translate("MinEquipLevel"), train->LimitLevel));
+  m_txtCondition->SetText(Translate("MinEquipLevel", train->LimitLevel));
 
   std::string bonuses;
   for (size_t i = 0; i + 1 < train->Attribute.size(); i += 2) {

@@ -15,5 +15,6 @@ using Command = std::function<void(nlohmann::ordered_json& report)>;
 
 // Each declares its options on the given subcommand.
 Command TourCommand(CLI::App& options);
+Command MonkeyCommand(CLI::App& options);
 
 }  // namespace Lumenfall

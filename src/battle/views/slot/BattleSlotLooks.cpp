@@ -35,7 +35,8 @@ void BattleSlot::Bind(Fields& field) {
   field("m_noHero", m_noHero);
   field("m_btnSelectHero", m_btnSelectHero);
   field("m_idleParts", m_idleParts);
-  field("m_runParts", m_runParts);
+  // The tower earns nothing along the way, so it has nothing to show only while running.
+  field.Optional("m_runParts", m_runParts);
   field("battleLoading", battleLoading);
   field("panle_battle", panle_battle);
   field("enemyPanel", enemyPanel);
