@@ -9,8 +9,6 @@
 #include "shell/GameEntry.h"
 #include "shell/messages/MainViewMessages.h"
 #include "state/reward/CollectionBook.h"
-#include "ui/form/UGuiForm.h"
-#include "ui/form/UIFormExtension.h"
 #include "ui/guide/GuideStage.h"
 #include "ui/main/CurrencyBars.h"
 #include "ui/main/MainView.h"
@@ -30,10 +28,6 @@ class MainViewTest : public testing::Test {
     player.Tap("StoryView");
     player.Advance(6);
     player.Tap("StoryView");
-    // The bare pages give the new-player guide nothing to point at; it is played in the guide's own tests.
-    GuideStage::Set(GuideStage::kRecruitedKey, 1);
-    if (UGuiForm* guide = UIExtension::GetUIForm("Popup/TutorialUIForm")) guide->Close();
-    player.Frames();
   }
 
   MainView& View() const {

@@ -89,7 +89,7 @@ TEST_F(StartUp, TheStoryGoesOnlyWhenItHasBeenTold) {
   player.Advance(6);
   player.Tap("StoryView");
   EXPECT_FALSE(player.Shows("StoryView"));
-  EXPECT_TRUE(player.Shows("TutorialUIForm")) << "the guide greets a new player once the story is over";
+  EXPECT_TRUE(player.CanReach(player.Find("Tabs")));
 }
 
 enum class Spoilt { Missing, Truncated, Garbled };

@@ -21,7 +21,7 @@ class NewPlayerGuide : public testing::TestWithParam<PixelSize> {
     player.Tap("StoryView");
   }
 
-  TestPlayer player{{.screen = GetParam()}};
+  TestPlayer player{{.screen = GetParam(), .newPlayer = true}};
   GuidePlayer guide{player};
 };
 

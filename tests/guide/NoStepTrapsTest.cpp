@@ -59,14 +59,14 @@ class NoStepTraps : public testing::Test {
     player.Frames();
   }
 
-  TestPlayer player;
+  TestPlayer player{{.newPlayer = true}};
   GuidePlayer guide{player};
 };
 
 TEST(KillingTheGame, AtAnyStepOfTheOpeningLeavesAGameThatCanBePlayedOn) {
   for (int step = 1;; ++step) {
     SCOPED_TRACE(fmt::format("killed before tap {}", step));
-    TestPlayer fresh;
+    TestPlayer fresh{{.newPlayer = true}};
     fresh.Start();
     GuidePlayer follower(fresh);
     int taps = 0;

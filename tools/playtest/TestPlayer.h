@@ -34,6 +34,9 @@ struct PlayerOptions {
   std::string language = "English";
   PixelSize screen{750, 1334};
   uint64_t seed = 1;
+  // False for a save that starts with the new-player guide behind it, as it was for a player who recruited through
+  // it on an earlier launch; true for a first launch that the guide leads.
+  bool newPlayer = false;
 };
 
 // The real game with no window. An error in the log that was not expected fails the frame in which it was written.
@@ -64,6 +67,8 @@ class TestPlayer : public Driver {
   bool LoggedError(std::string_view fragment) const;
 
   const PlayerOptions& Options() const { return m_options; }
+  // Takes effect at the first launch on an empty save.
+  void SetNewPlayer(bool newPlayer) { m_options.newPlayer = newPlayer; }
 
   ManualClock Clock;
   DesktopAndroid Android;

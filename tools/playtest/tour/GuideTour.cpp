@@ -10,6 +10,7 @@ namespace Lumenfall {
 
 // Every step of the guides, pictured just before the tap that it asks for, and the first-visit hint.
 LUMENFALL_TOUR(Guides) {
+  tour.SetNewPlayer(true);
   tour.Start();
   tour.Tap("StoryView");
   tour.Advance(6);
