@@ -150,9 +150,7 @@ void BattleSlot::Engage(int enemyId, const std::string& caption, bool isTower) {
 
 // A hero who fell with the enemy takes no further step, but has still won if it was the last, whichever of the two
 // fades ends first.
-bool BattleSlot::WonWithHeroDown() const {
-  return isBattle && !isEvent && level >= Length() && enemy->Model().Hp <= 0;
-}
+bool BattleSlot::WonWithHeroDown() const { return isBattle && !isEvent && level >= Length() && enemy->Model().Hp <= 0; }
 
 void BattleSlot::OnEnemyFallen() {
   if (isBattle && (!role->Dead() || WonWithHeroDown())) EnemyDie();
