@@ -40,6 +40,7 @@ void UGuiForm::OnClose(bool isShutdown, const std::any& userData) {
 void UGuiForm::OnResume() {
   UIFormLogic::OnResume();
   RestartFadeIn();
+  if (StretchesOnResume()) GetNode().StretchOverParent();
 }
 
 void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
