@@ -43,10 +43,8 @@ void Hire(int heroes, int chapter) {
   GameEntry::Character->SetCurrentSelectedId(1);
 }
 
+// The storage first: its pieces pass through the bag.
 void Fill(const Progress& progress, int level) {
-  for (int piece = 0; piece < progress.bagPieces && GameEntry::Bag->HasEmptyGrid(); ++piece) {
-    GameEntry::Bag->AddEquip(kPieces[piece % kPieces.size()], level);
-  }
   for (int piece = 0; progress.storagePieces < 0 || piece < progress.storagePieces; ++piece) {
     const int64_t id = GameEntry::Bag->AddEquip(kPieces[(piece + 3) % kPieces.size()], level);
     GameEntry::Bag->RemoveEquip(id);
@@ -55,6 +53,9 @@ void Fill(const Progress& progress, int level) {
     // No room is left: the piece goes back where it came from.
     GameEntry::Bag->AddEquip(id);
     break;
+  }
+  for (int piece = 0; piece < progress.bagPieces && GameEntry::Bag->HasEmptyGrid(); ++piece) {
+    GameEntry::Bag->AddEquip(kPieces[piece % kPieces.size()], level);
   }
 }
 

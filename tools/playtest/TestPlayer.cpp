@@ -112,7 +112,8 @@ void TestPlayer::AfterFrame() {
     if (std::ranges::none_of(m_allowedErrors, allows)) throw PlaytestFailure("The game logged an error: " + error);
   }
   // The records exist once start-up is over.
-  if (m_game && m_game->ReachedMain()) {
+  if (m_game && m_game->ReachedMain() && ++m_framesSincePlacesCheck >= m_options.framesPerPlacesCheck) {
+    m_framesSincePlacesCheck = 0;
     const std::vector<std::string> breaches = m_piecePlaces.Check(*GameEntry::Setting);
     if (!breaches.empty()) throw PlaytestFailure(fmt::format("Pieces out of place: {}", fmt::join(breaches, "; ")));
   }

@@ -34,6 +34,9 @@ struct PlayerOptions {
   std::string language = "English";
   PixelSize screen{750, 1334};
   uint64_t seed = 1;
+  // How many frames pass between checks that each piece lies in exactly one place; long runs check less often, as
+  // the check reads every record.
+  int framesPerPlacesCheck = 1;
 };
 
 // The real game with no window. An error in the log that was not expected fails the frame in which it was written.
@@ -81,6 +84,7 @@ class TestPlayer : public Driver {
   std::vector<std::string> m_allowedErrors;
   std::vector<std::string> m_errors;
   size_t m_errorsJudged = 0;
+  int m_framesSincePlacesCheck = 0;
   Log::Capture m_capture;
   std::unique_ptr<Game> m_game;
 };

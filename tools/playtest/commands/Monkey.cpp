@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -43,6 +44,10 @@ constexpr std::array<CallBackStatus, 5> kAnswers{CallBackStatus::CALL_SUCCESS, C
                                                  CallBackStatus::CALL_ERROR};
 constexpr std::array<const char*, 8> kMalformedReplies{"",          "garbage", "5#1",   "a#b#c###",
                                                        "3#99#x###", "3#1#",    "#####", "3#1#Video###extra#"};
+// What the game logs as an error when it refuses a move, as it should: a garbled advert answer, and moving a piece
+// into a bag or a storage that is full.
+constexpr std::array kLoggedRefusals{"Malformed advert reply", "EquipPropertyView: the bag is full",
+                                     "EquipPropertyView: the storage is full"};
 constexpr int kSettlingFrames = 3;
 constexpr float kMostWait = 4;
 
@@ -57,7 +62,7 @@ class Monkey {
  public:
   Monkey(const MonkeyOptions& options, uint64_t seed)
       : m_player({.dataDir = options.dataDir, .seed = seed}), m_random(seed) {
-    m_player.AllowError("Malformed advert reply");
+    for (const char* refusal : kLoggedRefusals) m_player.AllowError(refusal);
   }
 
   void Play(SaveStage stage, int steps) {
@@ -66,12 +71,15 @@ class Monkey {
     Judge();
     for (m_step = 1; m_step <= steps; ++m_step) {
       m_move = PickMove();
+      if (m_move != Move::Tap && m_move != Move::Drag) Note(kMoveNames[static_cast<size_t>(m_move)]);
       Make(m_move);
       Judge();
     }
   }
 
   int Step() const { return m_step; }
+  // The latest moves, oldest first.
+  const std::deque<std::string>& Trail() const { return m_trail; }
   Move LastMove() const { return m_move; }
 
  private:
@@ -88,12 +96,18 @@ class Monkey {
   void Make(Move move) {
     switch (move) {
       case Move::Tap:
-        if (const auto target = PickTarget()) m_player.TapAt(target->point);
+        if (const auto target = PickTarget()) {
+          Note("tap " + target->node->Path());
+          m_player.TapAt(target->point);
+        }
         break;
       case Move::Drag: {
         const auto from = PickTarget();
         const auto to = PickTarget();
-        if (from && to) m_player.DragBetween(from->point, to->point);
+        if (from && to) {
+          Note(fmt::format("drag {} to {}", from->node->Path(), to->node->Path()));
+          m_player.DragBetween(from->point, to->point);
+        }
         break;
       }
       case Move::Wait:
@@ -153,6 +167,12 @@ class Monkey {
     return targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
   }
 
+  void Note(std::string move) {
+    constexpr size_t kTrailLength = 12;
+    if (m_trail.size() == kTrailLength) m_trail.pop_front();
+    m_trail.push_back(fmt::format("{}: {}", m_step, std::move(move)));
+  }
+
   void Judge() const {
     const std::vector<std::string> breaches = BrokenInvariants();
     if (!breaches.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(breaches, "; ")));
@@ -168,6 +188,7 @@ class Monkey {
   std::mt19937_64 m_random;
   int m_step = 0;
   Move m_move = Move::Wait;
+  std::deque<std::string> m_trail;
 };
 
 void RunMonkey(const MonkeyOptions& options, nlohmann::ordered_json& report) {
@@ -183,6 +204,7 @@ void RunMonkey(const MonkeyOptions& options, nlohmann::ordered_json& report) {
     try {
       monkey.Play(stage, options.steps);
     } catch (const std::exception& fault) {
+      for (const std::string& move : monkey.Trail()) fmt::print(stderr, "{}\n", move);
       report["failed_seed"] = seed;
       report["failed_step"] = monkey.Step();
       throw PlaytestFailure(fmt::format("seed {} ({} save), step {} ({}): {}", seed, NameOf(stage), monkey.Step(),

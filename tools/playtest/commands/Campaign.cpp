@@ -1,0 +1,121 @@
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "playtest/TestPlayer.h"
+#include "playtest/commands/CampaignPlayer.h"
+#include "playtest/commands/Command.h"
+#include "shell/GameEntry.h"
+#include "state/character/CharacterComponent.h"
+
+namespace Lumenfall {
+namespace {
+
+constexpr double kHour = 3600;
+constexpr double kDay = 24 * kHour;
+constexpr double kFirstVisitSeconds = 30 * 60;
+constexpr double kVisitSeconds = 15 * 60;
+// When the visits of a day begin, in hours after the first launch's time of day.
+constexpr double kVisitHours[] = {0, 4, 9, 13};
+constexpr int kLastChapter = 20;
+// Larger frames than the screen's: the fights keep their fixed step, and only the drawing is coarser.
+constexpr float kFrameSeconds = 0.1f;
+constexpr int kFramesPerPlacesCheck = 600;
+// Guide popups that the game asks for but that are not made yet; a missing one fails to open and the game plays on.
+constexpr const char* kUnmadeGuides[] = {"Popup/TalentTutorial", "Popup/Tutorial4UIForm", "Popup/Tutorial6UIForm",
+                                         "Popup/Tutorial8UIForm"};
+
+struct CampaignOptions {
+  uint64_t seed = 1;
+  int days = 21;
+  std::string dataDir;
+  bool trace = false;
+};
+
+std::string When(double seconds) {
+  const int day = static_cast<int>(seconds / kDay) + 1;
+  const double within = seconds - (day - 1) * kDay;
+  return fmt::format("day {} {:02}:{:02}", day, static_cast<int>(within / kHour) + 8,
+                     static_cast<int>(within / 60) % 60);
+}
+
+void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
+  PlayerOptions setup;
+  setup.seed = options.seed;
+  setup.dataDir = options.dataDir;
+  setup.framesPerPlacesCheck = kFramesPerPlacesCheck;
+  TestPlayer player(setup);
+  player.FrameSeconds = kFrameSeconds;
+  for (const char* guide : kUnmadeGuides) player.AllowError(guide);
+  CampaignPlayer campaign(player, options.trace);
+  campaign.StartClock();
+  player.Start();
+  if (player.Shows("StoryView")) {
+    player.Tap("StoryView");
+    player.Advance(6);
+    if (player.Shows("StoryView")) player.Tap("StoryView");
+  }
+
+  const auto began = std::chrono::steady_clock::now();
+  nlohmann::ordered_json days = nlohmann::ordered_json::array();
+  std::optional<int> finishedDay;
+  for (int day = 0; day < options.days; ++day) {
+    for (size_t visit = 0; visit < std::size(kVisitHours); ++visit) {
+      const double at = day * kDay + kVisitHours[visit] * kHour;
+      if (day > 0 || visit > 0) player.QuitAndRestart(std::max(0.0, at - campaign.Elapsed()));
+      campaign.PlayFor(day == 0 && visit == 0 ? kFirstVisitSeconds : kVisitSeconds);
+    }
+    std::vector<int> levels;
+    for (const int id : GameEntry::Character->GetCharacterIdList())
+      levels.push_back(GameEntry::Character->Get(id)->level);
+    days.push_back(
+        nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
+    fmt::print("day {}: chapter {}, hero levels {}\n", day + 1, campaign.HighestChapter(), fmt::join(levels, " "));
+    if (!finishedDay && campaign.ChaptersPassed() >= kLastChapter) finishedDay = day + 1;
+  }
+  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+
+  nlohmann::ordered_json milestones = nlohmann::ordered_json::object();
+  double lastChapterAt = 0;
+  double longestStall = 0;
+  for (const auto& [name, at] : campaign.Milestones()) {
+    fmt::print("{}  {}\n", When(at), name);
+    milestones[name] = at / 60;
+    if (name.starts_with("chapter ")) {
+      longestStall = std::max(longestStall, at - lastChapterAt);
+      lastChapterAt = at;
+    }
+  }
+  if (!finishedDay) longestStall = std::max(longestStall, campaign.Elapsed() - lastChapterAt);
+  const std::vector<double>& fights = campaign.FightSeconds();
+  report["seed"] = options.seed;
+  report["days"] = options.days;
+  report["milestone_minutes"] = milestones;
+  report["by_day"] = days;
+  report["fights"] = fights.size();
+  if (!fights.empty()) {
+    std::vector<double> sorted = fights;
+    std::ranges::sort(sorted);
+    report["fight_seconds"] = {{"median", sorted[sorted.size() / 2]}, {"longest", sorted.back()}};
+  }
+  report["game_seconds_per_second"] = campaign.Elapsed() / wall;
+  report["finished_day"] = finishedDay ? nlohmann::ordered_json(*finishedDay) : nlohmann::ordered_json();
+  report["longest_stall_days"] = longestStall / kDay;
+}
+
+}  // namespace
+
+Command CampaignCommand(CLI::App& options) {
+  auto chosen = std::make_shared<CampaignOptions>();
+  options.add_option("--seed", chosen->seed, "The game's random seed")->capture_default_str();
+  options.add_option("--days", chosen->days, "How many days to play")->capture_default_str();
+  options.add_option("--data-dir", chosen->dataDir, "Where the save lies; a folder of its own when empty");
+  options.add_flag("--trace", chosen->trace, "Print each thing that the player does");
+  return [chosen](nlohmann::ordered_json& report) { Play(*chosen, report); };
+}
+
+}  // namespace Lumenfall

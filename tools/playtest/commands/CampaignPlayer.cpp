@@ -1,0 +1,357 @@
+#include "playtest/commands/CampaignPlayer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "battle/views/slot/BattleScene.h"
+#include "shell/GameEntry.h"
+#include "state/bag/BagComponent.h"
+#include "state/character/CharacterComponent.h"
+#include "state/equipment/EquipmentComponent.h"
+#include "ui/main/MainView.h"
+
+namespace Lumenfall {
+namespace {
+
+// How long the player watches between two looks at the screen.
+constexpr float kLookSeconds = 2;
+constexpr double kShopLookSeconds = 300;
+constexpr int kSlots = 3;
+constexpr int kLastChapter = 20;
+
+const char* const kPopupsToDecline[] = {"WatchAdOpenFreeBoxTipUIForm",
+                                        "FreeBoxTimeSpeedUpUIForm",
+                                        "BattleTimeSpeedUpUIForm",
+                                        "MoreGoldUIForm",
+                                        "EnemyInfoUIForm",
+                                        "TipUIForm"};
+
+std::string When(double seconds) {
+  constexpr double kHour = 3600;
+  const int day = static_cast<int>(seconds / (24 * kHour)) + 1;
+  const double within = seconds - (day - 1) * 24 * kHour;
+  return fmt::format("day {} {:02}:{:02}:{:02}", day, static_cast<int>(within / kHour) + 8,
+                     static_cast<int>(within / 60) % 60, static_cast<int>(within) % 60);
+}
+
+int StrengthOf(int64_t pieceId) {
+  if (pieceId == 0) return 0;
+  const EquipRef piece = GameEntry::Equip->GetEquip(pieceId);
+  return piece ? GameEntry::Equip->GetEquipStrength(*piece) : 0;
+}
+
+int TypeOf(int64_t pieceId) {
+  const EquipRef piece = GameEntry::Equip->GetEquip(pieceId);
+  return piece ? GameEntry::Equip->GetEquipType(piece->CfgId) : 0;
+}
+
+int64_t WornOfType(const CharacterData& hero, int type) {
+  for (const CharacterEquipData& slot : hero.equipList) {
+    if (slot.EquipId != 0 && TypeOf(slot.EquipId) == type) return slot.EquipId;
+  }
+  return 0;
+}
+
+// Reading only: the slots are looked at wherever they lie, shown or not.
+Node* FindAnywhere(Node& under, std::string_view name) {
+  for (int i = 0; i < under.ChildCount(); ++i) {
+    Node& child = under.Child(i);
+    if (child.Name() == name) return &child;
+    if (Node* found = FindAnywhere(child, name)) return found;
+  }
+  return nullptr;
+}
+
+bool ActiveInTree(const Node* node) {
+  for (; node; node = node->Parent()) {
+    if (!node->Active()) return false;
+  }
+  return true;
+}
+
+BattleScene* SlotScene(int index) {
+  Node* node = FindAnywhere(SceneRoot(), fmt::format("Slot{}", index));
+  return node ? node->Get<BattleScene>() : nullptr;
+}
+
+}  // namespace
+
+void CampaignPlayer::StartClock() { m_started = m_player.Clock.Now(); }
+
+double CampaignPlayer::Elapsed() const {
+  return std::chrono::duration<double>(m_player.Clock.Now() - m_started).count();
+}
+
+int CampaignPlayer::HighestChapter() const { return GameEntry::Character->GetMaxDeblockedStage(); }
+
+int CampaignPlayer::ChaptersPassed() const { return HighestChapter() - 1; }
+
+void CampaignPlayer::PlayFor(double seconds) {
+  const double end = Elapsed() + seconds;
+  if (m_trace) {
+    for (const int id : GameEntry::Character->GetCharacterIdList()) {
+      const CharacterData& hero = *GameEntry::Character->Get(id);
+      fmt::print(stderr, "{} hero {}: level {}, power {}, chapter {} step {}\n", When(Elapsed()), id, hero.level,
+                 hero.power, hero.HighestChapter(), hero.StepInHighestChapter());
+    }
+  }
+  // A fight that was on when the game closed is not timed.
+  m_fightBegan.clear();
+  while (Elapsed() < end) {
+    // One thing at a time, the most pressing first, as a person would.
+    using Chore = bool (CampaignPlayer::*)();
+    static constexpr std::pair<const char*, Chore> kChores[] = {
+        {"guide", &CampaignPlayer::FollowGuide},      {"rewards", &CampaignPlayer::CloseRewards},
+        {"results", &CampaignPlayer::CollectResults}, {"recruit", &CampaignPlayer::Recruit},
+        {"wear", &CampaignPlayer::WearBetter},        {"send", &CampaignPlayer::SendHeroes},
+        {"free box", &CampaignPlayer::OpenFreeBox},   {"buy box", &CampaignPlayer::BuyBox},
+        {"dismantle", &CampaignPlayer::Dismantle},    {"talents", &CampaignPlayer::SpendTalents}};
+    bool acted = false;
+    for (const auto& [name, chore] : kChores) {
+      if (!(this->*chore)()) continue;
+      acted = true;
+      if (m_trace) fmt::print(stderr, "{} {}\n", When(Elapsed()), name);
+      break;
+    }
+    NoteMilestones();
+    if (!acted) {
+      for (float watched = 0; watched < kLookSeconds; watched += m_player.FrameSeconds) {
+        m_player.Frames();
+        WatchFights();
+      }
+    }
+  }
+}
+
+void CampaignPlayer::Note(const std::string& name) {
+  if (m_seen[name]) return;
+  m_seen[name] = true;
+  m_milestones.emplace_back(name, Elapsed());
+}
+
+void CampaignPlayer::NoteMilestones() {
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  for (const int id : heroes) {
+    const CharacterData* hero = GameEntry::Character->Get(id);
+    if (std::ranges::any_of(hero->equipList, [](const CharacterEquipData& slot) { return slot.EquipId != 0; })) {
+      Note("first piece worn");
+    }
+  }
+  for (size_t count = 1; count <= heroes.size(); ++count) Note(fmt::format("hero {}", count));
+  for (int chapter = 1; chapter <= ChaptersPassed(); ++chapter) Note(fmt::format("chapter {} passed", chapter));
+}
+
+void CampaignPlayer::WatchFights() {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    Node* node = FindAnywhere(SceneRoot(), fmt::format("Slot{}", slot));
+    Node* health = node ? FindAnywhere(*node, "EnemyHealth") : nullptr;
+    const bool fighting = health && ActiveInTree(health);
+    const auto began = m_fightBegan.find(slot);
+    if (fighting && began == m_fightBegan.end()) m_fightBegan[slot] = Elapsed();
+    if (!fighting && began != m_fightBegan.end()) {
+      m_fightSeconds.push_back(Elapsed() - began->second);
+      m_fightBegan.erase(began);
+    }
+  }
+}
+
+bool CampaignPlayer::TapIfReachable(const std::string& path) {
+  const std::vector<Node*> found = m_player.FindAll(path);
+  if (found.empty() || !m_player.CanReach(*found.front())) return false;
+  m_player.Tap(*found.front());
+  m_player.Advance(0.3f);
+  return true;
+}
+
+bool CampaignPlayer::OpenPage(const std::string& tab) {
+  const std::string path = tab + "Tab/m_btnSelect";
+  if (!TapIfReachable(path)) {
+    if (m_trace) {
+      for (Node* popup : m_player.FindAll("Popup")) {
+        for (int i = 0; i < popup->ChildCount(); ++i) {
+          if (popup->Child(i).Active()) fmt::print(stderr, "{} is in the way\n", popup->Child(i).Name());
+        }
+      }
+    }
+    return false;
+  }
+  m_player.Advance(MainView::kSlideSeconds + 0.1f);
+  return true;
+}
+
+bool CampaignPlayer::FollowGuide() {
+  // A guide dims the screen and leaves a hole over what it wants tapped.
+  for (Node* form : m_player.FindAll("Popup")) {
+    for (int i = 0; i < form->ChildCount(); ++i) {
+      Node& guide = form->Child(i);
+      if (!guide.Active() || guide.Name().find("Tutorial") == std::string::npos) continue;
+      for (const char* mask : {"mask", "mask1", "mask2", "mask3"}) {
+        for (Node* hole : m_player.FindAll(guide.Path() + "/" + mask)) {
+          m_player.TapAt(hole->WorldRect().Center());
+          m_player.Advance(0.5f);
+          return true;
+        }
+      }
+      for (Node* painting : m_player.FindAll("Painting")) {
+        m_player.TapAt(painting->WorldRect().Center());
+        m_player.Advance(0.5f);
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool CampaignPlayer::DismissPopups() {
+  bool dismissed = false;
+  for (Node* group : m_player.FindAll("Popup")) {
+    for (int i = 0; i < group->ChildCount(); ++i) {
+      Node& popup = group->Child(i);
+      if (!popup.Active() || popup.Name().find("Tutorial") != std::string::npos) continue;
+      // The dimmed edge of the screen closes a popup that has no button for it.
+      for (Node* dim : m_player.FindAll(popup.Path() + "/Dim")) {
+        const Rect edge = dim->WorldRect();
+        m_player.TapAt(Vec2{(edge.min.x + edge.max.x) / 2, edge.min.y + (edge.max.y - edge.min.y) * 0.02f});
+        m_player.Advance(0.3f);
+        dismissed = true;
+      }
+    }
+  }
+  return dismissed;
+}
+
+bool CampaignPlayer::CloseRewards() {
+  if (TapIfReachable("AwardUIForm/Close")) return true;
+  if (TapIfReachable("OffLineRewardUIForm/Close")) return true;
+  for (const char* form : kPopupsToDecline) {
+    if (TapIfReachable(std::string(form) + "/Close")) return true;
+  }
+  return DismissPopups();
+}
+
+bool CampaignPlayer::CollectResults() {
+  for (int index = 1; index <= kSlots; ++index) {
+    const BattleScene* slot = SlotScene(index);
+    if (!slot || !slot->HasResult()) continue;
+    const std::string path = fmt::format("Slot{}", index);
+    if (!OpenPage("Battle") || !m_player.Shows(path)) return false;
+    m_player.ScrollTo(path);
+    if (TapIfReachable(path + "/btn_collect")) return true;
+  }
+  return false;
+}
+
+bool CampaignPlayer::Recruit() {
+  const std::vector<int> open = GameEntry::Character->GetDeblockCharacterIdSet();
+  const std::vector<int> hired = GameEntry::Character->GetCharacterIdList();
+  for (size_t index = 0; index < open.size(); ++index) {
+    if (std::ranges::count(hired, open[index])) continue;
+    OpenPage("Heroes");
+    if (!TapIfReachable(fmt::format("Hero{}/m_btnHero", index))) return false;
+    m_player.WaitFor("CallHeroUIForm/CallHeroItem");
+    m_player.Tap("CallHeroUIForm/CallHeroItem/m_btnSelected");
+    m_player.Advance(0.5f);
+    TapIfReachable("CallHeroUIForm/Close");
+    return GameEntry::Character->GetCharacterIdList().size() > hired.size();
+  }
+  return false;
+}
+
+bool CampaignPlayer::OpenFreeBox() {
+  if (Elapsed() < m_nextShopLook) return false;
+  m_nextShopLook = Elapsed() + kShopLookSeconds;
+  if (!GameEntry::Bag->HasEmptyGrid()) return false;
+  OpenPage("Shop");
+  for (Node* box : m_player.FindAll("FreeBoxItem")) {
+    if (!m_player.CanReach(*box)) continue;
+    m_player.Tap(*box);
+    m_player.Advance(0.5f);
+    if (m_player.Shows("AwardUIForm")) return true;
+    CloseRewards();
+  }
+  return false;
+}
+
+bool CampaignPlayer::BuyBox() { return false; }
+
+bool CampaignPlayer::WearBetter() {
+  const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  for (size_t heroIndex = 0; heroIndex < heroes.size(); ++heroIndex) {
+    const CharacterData& hero = *GameEntry::Character->Get(heroes[heroIndex]);
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+      const int64_t piece = cells[cell].ItemId;
+      if (m_unwearable.contains({heroes[heroIndex], piece})) continue;
+      if (piece == 0 || StrengthOf(piece) <= StrengthOf(WornOfType(hero, TypeOf(piece)))) continue;
+      OpenPage("Heroes");
+      if (GameEntry::Character->GetCurrentSelectedId() != heroes[heroIndex]) {
+        if (!TapIfReachable(fmt::format("TavernView/Hero{}/m_btnHero", heroIndex))) return false;
+      }
+      const std::string slot = fmt::format("TavernView/BagSlot[{}]", cell);
+      if (!m_player.Shows(slot)) return false;
+      m_player.ScrollTo(slot);
+      if (!TapIfReachable(slot)) return false;
+      TapIfReachable("EquipPropertyView/btn_equip");
+      if (GameEntry::Character->IsWorn(piece)) return true;
+      // This hero cannot wear it, or not yet.
+      m_unwearable.insert({heroes[heroIndex], piece});
+      DismissPopups();
+      return false;
+    }
+  }
+  return false;
+}
+
+bool CampaignPlayer::Dismantle() { return false; }
+
+bool CampaignPlayer::SendHeroes() {
+  const auto ready = [](int id) {
+    const CharacterData* hero = GameEntry::Character->Get(id);
+    return hero && hero->state == 0 && hero->power > 0;
+  };
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  for (int index = 1; index <= kSlots; ++index) {
+    const BattleScene* slot = SlotScene(index);
+    if (!slot || !slot->Opened() || slot->IsBusy() || slot->HasResult()) continue;
+    if (slot->CharacterId() == 0 ? std::ranges::none_of(heroes, ready) : !ready(slot->CharacterId())) continue;
+    const std::string path = fmt::format("Slot{}", index);
+    if (!OpenPage("Battle") || !m_player.Shows(path)) return false;
+    m_player.ScrollTo(path);
+    if (slot->CharacterId() == 0) {
+      if (!TapIfReachable(path + "/m_btnSelectHero")) continue;
+      for (Node* row : m_player.FindAll("SelectHeroUIForm/SelectHeroItem/m_btnSelected")) {
+        if (m_player.CanReach(*row)) {
+          m_player.Tap(*row);
+          break;
+        }
+      }
+      m_player.Advance(0.5f);
+      TapIfReachable("SelectHeroUIForm/Close");
+      if (slot->CharacterId() == 0) continue;
+    }
+    const CharacterData* hero = GameEntry::Character->Get(slot->CharacterId());
+    if (hero && slot->ChapterId() < hero->HighestChapter()) ChooseChapter(path, hero->HighestChapter());
+    if (!slot->IsAuto()) TapIfReachable(path + "/btn_auto");
+    if (!slot->IsBusy()) TapIfReachable(path + "/go_btn");
+    if (slot->IsBusy()) return true;
+  }
+  return false;
+}
+
+void CampaignPlayer::ChooseChapter(const std::string& slot, int chapter) {
+  if (!TapIfReachable(slot + "/btn_break")) return;
+  const std::vector<Node*> areas = m_player.FindAll("AreaSelectUIForm/AreaItem");
+  for (size_t i = 0; i < areas.size(); ++i) {
+    const std::string area = fmt::format("AreaSelectUIForm/AreaItem[{}]", i);
+    if (m_player.TextOf(area + "/Number") != std::to_string(chapter)) continue;
+    m_player.ScrollTo(area + "/Choose");
+    if (TapIfReachable(area + "/Choose")) return;
+  }
+  DismissPopups();
+}
+
+bool CampaignPlayer::SpendTalents() { return false; }
+
+}  // namespace Lumenfall

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "playtest/TestPlayer.h"
+
+namespace Lumenfall {
+
+// A sensible player who never takes a rewarded video. It acts only through the pointer, and reads the records only to
+// choose what to do next.
+class CampaignPlayer {
+ public:
+  explicit CampaignPlayer(TestPlayer& player, bool trace = false) : m_player(player), m_trace(trace) {}
+
+  // Plays one visit of the given length, the game already running.
+  void PlayFor(double seconds);
+
+  // How many game seconds have passed since the first launch, as the player's clock counts them.
+  double Elapsed() const;
+  void StartClock();
+
+  // Each milestone's name and the elapsed seconds at which it was first seen.
+  const std::vector<std::pair<std::string, double>>& Milestones() const { return m_milestones; }
+  // The highest chapter that any hero has reached.
+  int HighestChapter() const;
+  int ChaptersPassed() const;
+  // Seconds of each ordinary fight that ended while the player watched.
+  const std::vector<double>& FightSeconds() const { return m_fightSeconds; }
+
+ private:
+  // Each does one thing when it is worth doing, and says whether it did.
+  bool FollowGuide();
+  bool CloseRewards();
+  // Closes whatever popup is left open, but not a guide.
+  bool DismissPopups();
+  bool Recruit();
+  bool OpenFreeBox();
+  bool BuyBox();
+  bool WearBetter();
+  bool Dismantle();
+  bool SendHeroes();
+  bool CollectResults();
+  bool SpendTalents();
+  // Sends the idle slot's hero to that chapter.
+  void ChooseChapter(const std::string& slot, int chapter);
+
+  bool OpenPage(const std::string& tab);
+  bool TapIfReachable(const std::string& path);
+  void NoteMilestones();
+  void Note(const std::string& name);
+  void WatchFights();
+
+  TestPlayer& m_player;
+  bool m_trace;
+  DateTime m_started{};
+  std::vector<std::pair<std::string, double>> m_milestones;
+  std::map<std::string, bool> m_seen;
+  std::vector<double> m_fightSeconds;
+  std::map<int, double> m_fightBegan;
+  double m_nextShopLook = 0;
+  std::set<std::pair<int, int64_t>> m_unwearable;
+};
+
+}  // namespace Lumenfall
