@@ -37,6 +37,9 @@ struct PlayerOptions {
   // How many frames pass between checks that each piece lies in exactly one place; long runs check less often, as
   // the check reads every record.
   int framesPerPlacesCheck = 1;
+  // False for a save that starts with the new-player guide behind it, as it was for a player who recruited through
+  // it on an earlier launch; true for a first launch that the guide leads.
+  bool newPlayer = false;
 };
 
 // The real game with no window. An error in the log that was not expected fails the frame in which it was written.
@@ -67,6 +70,8 @@ class TestPlayer : public Driver {
   bool LoggedError(std::string_view fragment) const;
 
   const PlayerOptions& Options() const { return m_options; }
+  // Takes effect at the first launch on an empty save.
+  void SetNewPlayer(bool newPlayer) { m_options.newPlayer = newPlayer; }
 
   ManualClock Clock;
   DesktopAndroid Android;
