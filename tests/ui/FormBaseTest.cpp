@@ -111,6 +111,21 @@ TEST_F(FormBase, ClosesAtOnceOrAfterFadingOut) {
   EXPECT_FALSE(UIExtension::HasUIForm("Popup/SettingUIForm"));
 }
 
+// A form that a form above it paused is hidden and runs no routine, so it closes without fading.
+TEST_F(FormBase, APausedFormAskedToFadeOutStillCloses) {
+  UIExtension::OpenPopup("SettingUIForm");
+  UGuiForm* setting = WaitFor("SettingUIForm");
+  ASSERT_NE(setting, nullptr);
+  UIExtension::OpenUI("Popup/MoreGoldUIForm", UIExtension::kPopupGroup, false, true,
+                      MoreGoldUIFormData{.GoldCount = 60, .TodaySurplusCount = 3});
+  ASSERT_NE(WaitFor("MoreGoldUIForm"), nullptr);
+  ASSERT_FALSE(setting->GetNode().ActiveInHierarchy());
+  setting->Close(false);
+  Settle();
+  EXPECT_FALSE(UIExtension::HasUIForm("Popup/SettingUIForm"));
+  EXPECT_TRUE(UIExtension::HasUIForm("Popup/MoreGoldUIForm"));
+}
+
 TEST_F(FormBase, APopupThatIsLoadingOrOpenIsNotAskedForAgain) {
   EXPECT_TRUE(UIExtension::OpenPopup("TipUIForm", std::string("First")));
   EXPECT_FALSE(UIExtension::OpenPopup("TipUIForm", std::string("Second")));
