@@ -19,6 +19,8 @@ namespace {
 constexpr float kLookSeconds = 2;
 constexpr double kShopLookSeconds = 300;
 constexpr int kSlots = 3;
+// The bag is cleared of unwanted pieces when fewer cells than this are left.
+constexpr int kEmptyCellsKept = 3;
 constexpr int kLastChapter = 20;
 
 const char* const kPopupsToDecline[] = {"WatchAdOpenFreeBoxTipUIForm",
@@ -274,7 +276,30 @@ bool CampaignPlayer::OpenFreeBox() {
   return false;
 }
 
-bool CampaignPlayer::BuyBox() { return false; }
+bool CampaignPlayer::BuyBox() {
+  if (Elapsed() < m_nextBuyLook || !GameEntry::Bag->HasEmptyGrid()) return false;
+  m_nextBuyLook = Elapsed() + kShopLookSeconds;
+  if (!OpenPage("Shop")) return false;
+  // The dearest box that the purse allows, diamonds before gold.
+  for (const char* kind : {"DiamondBoxItem", "GoldBoxItem"}) {
+    std::vector<Node*> boxes = m_player.FindAll(kind);
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+      m_player.ScrollTo(**box);
+      if (!m_player.CanReach(**box)) continue;
+      m_player.Tap(**box);
+      m_player.Advance(0.5f);
+      TapIfReachable("m_btnConfirm");
+      m_player.Advance(0.5f);
+      if (m_player.Shows("AwardUIForm")) {
+        Note(std::string(kind) == "GoldBoxItem" ? "first box bought with gold" : "first box bought with diamonds");
+        m_lastPurchase[kind] = Elapsed();
+        return true;
+      }
+      DismissPopups();
+    }
+  }
+  return false;
+}
 
 bool CampaignPlayer::WearBetter() {
   const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
@@ -304,7 +329,34 @@ bool CampaignPlayer::WearBetter() {
   return false;
 }
 
-bool CampaignPlayer::Dismantle() { return false; }
+bool CampaignPlayer::Dismantle() {
+  const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
+  const int empty = static_cast<int>(std::ranges::count(cells, int64_t{0}, &BagItemData::ItemId));
+  if (empty > kEmptyCellsKept) return false;
+  // A piece is kept while some hero would wear it.
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  const auto wanted = [&](int64_t piece) {
+    return std::ranges::any_of(heroes, [&](int id) {
+      return !m_unwearable.contains({id, piece}) &&
+             StrengthOf(piece) > StrengthOf(WornOfType(*GameEntry::Character->Get(id), TypeOf(piece)));
+    });
+  };
+  std::vector<size_t> unwanted;
+  for (size_t cell = 0; cell < cells.size(); ++cell) {
+    if (cells[cell].ItemId != 0 && !wanted(cells[cell].ItemId)) unwanted.push_back(cell);
+  }
+  if (unwanted.empty() || !OpenPage("Heroes") || !TapIfReachable("TavernView/Break")) return false;
+  for (const size_t cell : unwanted) {
+    const std::string slot = fmt::format("TavernView/BagSlot[{}]", cell);
+    m_player.ScrollTo(slot);
+    TapIfReachable(slot);
+  }
+  const int before = GameEntry::Bag->GetEquipCount();
+  TapIfReachable("TavernView/Break");
+  TapIfReachable("BreakTipUIForm/m_btnConfirm");
+  DismissPopups();
+  return GameEntry::Bag->GetEquipCount() < before;
+}
 
 bool CampaignPlayer::SendHeroes() {
   const auto ready = [](int id) {

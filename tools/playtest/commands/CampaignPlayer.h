@@ -62,6 +62,13 @@ class CampaignPlayer {
   std::vector<double> m_fightSeconds;
   std::map<int, double> m_fightBegan;
   double m_nextShopLook = 0;
+  double m_nextBuyLook = 0;
+
+ public:
+  // When each kind of box was last bought.
+  std::map<std::string, double> m_lastPurchase;
+
+ private:
   std::set<std::pair<int, int64_t>> m_unwearable;
 };
 
