@@ -207,21 +207,27 @@ bool CampaignPlayer::FollowGuide() {
 }
 
 bool CampaignPlayer::DismissPopups() {
-  bool dismissed = false;
-  for (Node* group : m_player.FindAll("Popup")) {
-    for (int i = 0; i < group->ChildCount(); ++i) {
-      Node& popup = group->Child(i);
-      if (!popup.Active() || popup.Name().find("Tutorial") != std::string::npos) continue;
-      // The dimmed edge of the screen closes a popup that has no button for it.
-      for (Node* dim : m_player.FindAll(popup.Path() + "/Dim")) {
-        const Rect edge = dim->WorldRect();
-        m_player.TapAt(Vec2{(edge.min.x + edge.max.x) / 2, edge.min.y + (edge.max.y - edge.min.y) * 0.02f});
-        m_player.Advance(0.3f);
-        dismissed = true;
+  const auto openPopups = [this] {
+    std::vector<std::string> open;
+    for (Node* group : m_player.FindAll("Popup")) {
+      for (int i = 0; i < group->ChildCount(); ++i) {
+        const Node& popup = group->Child(i);
+        if (popup.Active() && popup.Name().find("Tutorial") == std::string::npos) open.push_back(popup.Path());
       }
     }
+    return open;
+  };
+  const std::vector<std::string> before = openPopups();
+  for (auto popup = before.rbegin(); popup != before.rend(); ++popup) {
+    if (TapIfReachable(*popup + "/Close")) continue;
+    // The dimmed edge of the screen closes a popup that has no button for it.
+    for (Node* dim : m_player.FindAll(*popup + "/Dim")) {
+      const Rect edge = dim->WorldRect();
+      m_player.TapAt(Vec2{(edge.min.x + edge.max.x) / 2, edge.min.y + (edge.max.y - edge.min.y) * 0.02f});
+      m_player.Advance(0.3f);
+    }
   }
-  return dismissed;
+  return openPopups().size() < before.size();
 }
 
 bool CampaignPlayer::CloseRewards() {
@@ -310,10 +316,7 @@ bool CampaignPlayer::WearBetter() {
       const int64_t piece = cells[cell].ItemId;
       if (m_unwearable.contains({heroes[heroIndex], piece})) continue;
       if (piece == 0 || StrengthOf(piece) <= StrengthOf(WornOfType(hero, TypeOf(piece)))) continue;
-      OpenPage("Heroes");
-      if (GameEntry::Character->GetCurrentSelectedId() != heroes[heroIndex]) {
-        if (!TapIfReachable(fmt::format("TavernView/Hero{}/m_btnHero", heroIndex))) return false;
-      }
+      if (!SelectHero(heroes[heroIndex])) return false;
       const std::string slot = fmt::format("TavernView/BagSlot[{}]", cell);
       if (!m_player.Shows(slot)) return false;
       m_player.ScrollTo(slot);
@@ -404,6 +407,37 @@ void CampaignPlayer::ChooseChapter(const std::string& slot, int chapter) {
   DismissPopups();
 }
 
-bool CampaignPlayer::SpendTalents() { return false; }
+bool CampaignPlayer::SelectHero(int id) {
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  const auto at = std::ranges::find(heroes, id);
+  if (at == heroes.end() || !OpenPage("Heroes")) return false;
+  if (GameEntry::Character->GetCurrentSelectedId() == id) return true;
+  TapIfReachable(fmt::format("TavernView/Hero{}/m_btnHero", at - heroes.begin()));
+  return GameEntry::Character->GetCurrentSelectedId() == id;
+}
+
+bool CampaignPlayer::SpendTalents() {
+  if (Elapsed() < m_nextTalentLook) return false;
+  m_nextTalentLook = Elapsed() + kShopLookSeconds;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    const int points = GameEntry::Character->GetCharacterSurplusTalentPoint(id);
+    if (points <= 0 || !SelectHero(id) || !TapIfReachable("TavernView/btn_talent")) continue;
+    // The first talent that takes the point, tier by tier.
+    for (Node* talent : m_player.FindAll("DowerUIForm/DowerIconItem")) {
+      if (!m_player.CanReach(*talent)) continue;
+      m_player.Tap(*talent);
+      m_player.Advance(0.3f);
+      TapIfReachable("DowerInfoUIForm/m_btnUpgrade");
+      TapIfReachable("DowerInfoUIForm/Close");
+      if (GameEntry::Character->GetCharacterSurplusTalentPoint(id) < points) break;
+    }
+    DismissPopups();
+    if (GameEntry::Character->GetCharacterSurplusTalentPoint(id) < points) {
+      Note("first talent spent");
+      return true;
+    }
+  }
+  return false;
+}
 
 }  // namespace Lumenfall

@@ -49,6 +49,8 @@ class CampaignPlayer {
   void ChooseChapter(const std::string& slot, int chapter);
 
   bool OpenPage(const std::string& tab);
+  // Opens the hero page on that hero.
+  bool SelectHero(int id);
   bool TapIfReachable(const std::string& path);
   void NoteMilestones();
   void Note(const std::string& name);
@@ -63,6 +65,7 @@ class CampaignPlayer {
   std::map<int, double> m_fightBegan;
   double m_nextShopLook = 0;
   double m_nextBuyLook = 0;
+  double m_nextTalentLook = 0;
 
  public:
   // When each kind of box was last bought.
