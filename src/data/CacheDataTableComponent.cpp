@@ -87,6 +87,10 @@ void CacheDataTableComponent::Fill(const DataTableComponent& tables) {
   BattleAttributes = ListOf<DRBattleAttributes>(tables);
   BattleSkill = ListOf<DRBattleSkill>(tables);
   BattleAbility = ListOf<DRBattleAbility>(tables);
+  // The game loads none of these; a designer's build may.
+  TestShopBox = ListOf<DRTestShopBox>(tables);
+  TestShopBoxQuality = ListOf<DRTestShopBoxQuality>(tables);
+  TestShopGroup = ListOf<DRTestShopGroup>(tables);
 }
 
 const DRMusic& CacheDataTableComponent::GetMusicDataRow() const { return FirstRow(Music, "Music"); }

@@ -38,6 +38,13 @@ Places FindPlaces(const SettingComponent& store) {
   return places;
 }
 
+bool IsRead(std::string_view key) {
+  constexpr std::string_view kRecords[] = {BagData::kKey, StroageData::kKey, CharacterSystemData::kKey,
+                                           ForgeEquipmentCacheData::kKey};
+  return key.starts_with(EquipModel::kKeyPrefix) || key.starts_with(CharacterData::kKeyPrefix) ||
+         std::ranges::find(kRecords, key) != std::end(kRecords);
+}
+
 }  // namespace
 
 std::vector<std::string> CheckPiecePlaces(const SettingComponent& store) {
@@ -56,6 +63,19 @@ std::vector<std::string> CheckPiecePlaces(const SettingComponent& store) {
     if (id && !places.contains(*id) && hasRecord(*id)) complaints.push_back(fmt::format("piece {} is nowhere", *id));
   }
   return complaints;
+}
+
+std::vector<std::string> PiecePlacesWatch::Check(const SettingComponent& store) {
+  for (std::string& key : store.Keys()) {
+    if (IsRead(key)) m_keys.insert(std::move(key));
+  }
+  std::uint64_t revisions = 0;
+  for (const std::string& key : m_keys) revisions += store.Revision(key);
+  if (revisions != m_revisions) {
+    m_revisions = revisions;
+    m_complaints = CheckPiecePlaces(store);
+  }
+  return m_complaints;
 }
 
 }  // namespace Lumenfall

@@ -1,4 +1,5 @@
 #include "BattlePage.h"
+#include "battle/views/fighter/RoleView.h"
 #include "data/rows/StageRows.h"
 #include "framework/data/DataTableComponent.h"
 
@@ -94,6 +95,18 @@ TEST_F(Tower, APassedLayerLeftUncollectedIsPaidOnceAfterAKill) {
   OpenBattlePage();
   EXPECT_FALSE(ShowsResult(0));
   EXPECT_EQ(Gold(), gold + Layer(1).Gold);
+}
+
+TEST_F(Tower, TheClockRestsAtZeroAndEndsNothing) {
+  Go(0);
+  WaitForStep(0, 1);
+  for (const char* side : {"role", "enemy"}) {
+    AttackModel& fighter = player.Find(In(0, side)).GetInChildren<RoleView>()->Model();
+    fighter.MaxHp = fighter.Hp = 1e9f;
+  }
+  player.Advance(310);
+  EXPECT_EQ(player.TextOf(In(0, "text_time")), "00:00");
+  EXPECT_TRUE(SlotOf(0).IsBattle());
 }
 
 }  // namespace

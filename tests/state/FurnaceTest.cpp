@@ -134,16 +134,18 @@ TEST_F(Furnace, DailyGoldIsPaidOnceForEachVideo) {
   EXPECT_EQ(Heard<ClaimDailyMoreGoldSuccessEventArgs>(), 1);
   EXPECT_THAT(TakePopups(), ElementsAre("AwardUIForm"));
   EXPECT_EQ(Game().DailyMoreGoldClaimCount(), 1);
-  KillAndRestart();  // The popup that pays it never closed.
-  EXPECT_EQ(GameEntry::Property->GetGold(), 1060);
+  Send(RequestClaimDailyMoreGoldEventArgs::Create({}, 40));  // Without a practical limit in a day.
+  EXPECT_EQ(Heard<ClaimDailyMoreGoldSuccessEventArgs>(), 1);
+  KillAndRestart();  // The popups that pay never closed.
+  EXPECT_EQ(GameEntry::Property->GetGold(), 1100);
   KillAndRestart();
-  EXPECT_EQ(GameEntry::Property->GetGold(), 1060);
-  EXPECT_EQ(Game().DailyMoreGoldClaimCount(), 1);
+  EXPECT_EQ(GameEntry::Property->GetGold(), 1100);
+  EXPECT_EQ(Game().DailyMoreGoldClaimCount(), 2);
 
   android.VideoAnswer = CallBackStatus::CALL_FALIED;
   Send(RequestClaimDailyMoreGoldEventArgs::Create({}, 60));
   EXPECT_EQ(Heard<ClaimDailyMoreGoldSuccessEventArgs>(), 0);
-  EXPECT_EQ(Game().DailyMoreGoldClaimCount(), 1);
+  EXPECT_EQ(Game().DailyMoreGoldClaimCount(), 2);
 }
 
 }  // namespace

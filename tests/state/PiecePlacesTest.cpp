@@ -36,5 +36,19 @@ TEST_F(PiecePlaces, EveryBreachIsNamed) {
   Kill();
 }
 
+TEST_F(PiecePlaces, TheWatchJudgesAgainAfterEveryChange) {
+  Start();
+  PiecePlacesWatch watch;
+  EXPECT_THAT(watch.Check(Store()), IsEmpty());
+  const int64_t id = GameEntry::Bag->AddEquip(10101001, 1);
+  EXPECT_THAT(watch.Check(Store()), IsEmpty());
+  GameEntry::Equip->RemoveEquip(id);
+  EXPECT_THAT(watch.Check(Store()), ElementsAre(HasSubstr("but has no record")));
+  EXPECT_THAT(watch.Check(Store()), ElementsAre(HasSubstr("but has no record")));
+  GameEntry::Bag->RemoveEquip(id);
+  EXPECT_THAT(watch.Check(Store()), IsEmpty());
+  Frames();
+}
+
 }  // namespace
 }  // namespace Lumenfall

@@ -93,6 +93,22 @@ TEST_F(Shop, AVideoOpensAReadyBoxThroughTheSameRequest) {
   EXPECT_FALSE(Counter().CheckShopFreeBoxRedPointTip());
 }
 
+TEST_F(Shop, AFreeBoxTakesThePartsFirstTypeWhateverThePiecesShowLevel) {
+  tables["EquipType"].push_back({{"Id", "4"}, {"Part", "3"}, {"MainAttribute", "1"}, {"EquipCount", "1,1,1"}});
+  for (const char* id : {"10401001", "10402001"}) {
+    tables["Equipment"].push_back(
+        {{"Id", id}, {"Quality", id[4] == '1' ? "1" : "2"}, {"Location", "4"}, {"MainAttribute", "Hp"}});
+  }
+  for (FixtureRow& row : tables["Equipment"]) row["MinShowLevel"] = "50";
+  Start();
+  UseUpTheFirstBox();
+  KillAndRestart(3600);
+  for (int box = 0; box < 3; ++box) OpenFreeBox(1 + box % 2);
+  KillAndRestart(2 * kLaterCoolDown);
+  OpenFreeBox(1);
+  EXPECT_THAT(BagRows(), ElementsAre(kPlainHat, kSuitHat, kPlainHat));
+}
+
 TEST_F(Shop, ABoxIsRefusedWhenNotReadyOutsideTheRowOrWithAFullBag) {
   Start();
   for (const int index : {1, 2, 3, -1, 1000}) OpenFreeBox(index);

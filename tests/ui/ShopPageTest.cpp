@@ -83,5 +83,43 @@ TEST_F(ShopPage, ABoxOpenedBeforeAsksForAVideoWhenTheShopSaysSo) {
   EXPECT_FALSE(player.Shows("AwardUIForm"));
 }
 
+// A hero at level 10 opens the second grade of bought boxes.
+class ShopPages : public ShopPlayer {
+ protected:
+  ShopPages() {
+    while (GameEntry::Character->Get(kFirstHero)->level < 10) GameEntry::Character->AddExp(kFirstHero, 1000);
+    OpenShop();
+    player.Advance(1);
+  }
+  std::string Grade() const { return player.TextOf("m_txtCurrencyBoxGrade"); }
+  // Across the middle of the strip, leaving the release a few frames after the last move.
+  void Swipe(float dx) {
+    const Vec2 middle = player.Find("BoughtBoxes").WorldPosition();
+    player.DragBetween(middle - Vec2{dx / 2, 0}, middle + Vec2{dx / 2, 0});
+    player.Advance(1);
+  }
+};
+
+TEST_F(ShopPages, TheArrowsAndASwipeTurnThePageAndTheEndsHoldIt) {
+  ASSERT_EQ(GameEntry::MyShop->DeblockMaxPageIndex(), 2);
+  const std::string first = Grade();
+  ASSERT_TRUE(player.Shows("m_btnRight"));
+  EXPECT_FALSE(player.Shows("m_btnLeft"));
+  player.Tap("m_btnRight");
+  player.Advance(1);
+  const std::string second = Grade();
+  EXPECT_NE(second, first);
+  EXPECT_TRUE(player.Shows("m_btnLeft"));
+  EXPECT_FALSE(player.Shows("m_btnRight"));
+
+  Swipe(-300);  // Further on from the last page.
+  EXPECT_EQ(Grade(), second);
+  Swipe(300);
+  EXPECT_EQ(Grade(), first);
+  Swipe(300);  // Back from the first.
+  EXPECT_EQ(Grade(), first);
+  EXPECT_EQ(player.Find("m_rectfParent").LocalPosition().x, 0);
+}
+
 }  // namespace
 }  // namespace Lumenfall

@@ -7,24 +7,35 @@
 #include <fmt/format.h>
 #include "app/Game.h"
 
+#include "framework/save/SaveFile.h"
 #include "framework/save/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "shell/GameEntry.h"
 #include "state/PiecePlaces.h"
+#include "ui/guide/GuideStage.h"
 
 namespace Lumenfall {
 namespace {
 
 constexpr float kFadeInSeconds = 0.35f;
-// Guide popups that the game asks for on its ordinary paths but that are not made yet: the new-player guide's first
-// step on a fresh save, and the hint on the first visit of a page. Their failure to open is logged each time.
-constexpr const char* kUnmadeForms[] = {"Popup/TutorialUIForm.prefab", "Popup/TutorialFirstOpen.prefab"};
 constexpr size_t kMostSoundsKept = 256;
 
 std::string MakeTempFolder() {
   std::string path = std::filesystem::temp_directory_path() / "lumenfall-XXXXXX";
   if (!mkdtemp(path.data())) throw PlaytestFailure("Cannot make " + path);
   return path;
+}
+
+// The new-player guide's keys as a player who recruited through it has them, and as every adventure slot leaves the
+// stage.
+void PutTheGuideBehind(const std::string& folder) {
+  struct Store : KeyValueStore {};
+  Store settings;
+  Store prefs;
+  SaveFile save(folder, settings, prefs);
+  settings.SetInt(GuideStage::kRecruitedKey, 1);
+  settings.SetInt(GuideStage::kStageKey, GuideStage::kDone);
+  save.Commit();
 }
 
 }  // namespace
@@ -44,7 +55,6 @@ TestPlayer::TestPlayer(PlayerOptions options)
       m_capture([this](Log::Level level, std::string_view line) { OnLogLine(level, line); }) {
   if (m_ownsDataDir) m_options.dataDir = MakeTempFolder();
   if (m_options.assetRoot.empty()) m_options.assetRoot = LUMENFALL_ASSET_DIR;
-  for (const char* form : kUnmadeForms) AllowError(form);
 }
 
 TestPlayer::~TestPlayer() {
@@ -54,6 +64,9 @@ TestPlayer::~TestPlayer() {
 }
 
 void TestPlayer::Launch() {
+  if (!m_options.newPlayer && !std::filesystem::exists(std::filesystem::path(m_options.dataDir) / "save.db")) {
+    PutTheGuideBehind(m_options.dataDir);
+  }
   m_game =
       std::make_unique<Game>(Platform{m_options.assetRoot, m_options.screen, Clock, m_random, Audio, Android, Board},
                              GameOptions{m_options.dataDir, m_options.language});
@@ -68,6 +81,7 @@ void TestPlayer::Start() {
 // Answers that were on their way die with the process.
 void TestPlayer::Kill() {
   m_game.reset();
+  m_piecePlaces = {};
   Android.TakeReplies();
 }
 
@@ -113,7 +127,7 @@ void TestPlayer::AfterFrame() {
   // The records exist once start-up is over.
   if (m_game && m_game->ReachedMain() && ++m_framesSincePlacesCheck >= m_options.framesPerPlacesCheck) {
     m_framesSincePlacesCheck = 0;
-    const std::vector<std::string> breaches = CheckPiecePlaces(*GameEntry::Setting);
+    const std::vector<std::string> breaches = m_piecePlaces.Check(*GameEntry::Setting);
     if (!breaches.empty()) throw PlaytestFailure(fmt::format("Pieces out of place: {}", fmt::join(breaches, "; ")));
   }
 }

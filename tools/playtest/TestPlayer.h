@@ -11,6 +11,7 @@
 #include "engine/platform/Clipboard.h"
 #include "playtest/Driver.h"
 #include "shell/platform/DesktopAndroid.h"
+#include "state/PiecePlaces.h"
 
 namespace Lumenfall {
 
@@ -36,6 +37,9 @@ struct PlayerOptions {
   // How many frames pass between checks that each piece lies in exactly one place; long runs check less often, as
   // the check reads every record.
   int framesPerPlacesCheck = 1;
+  // False for a save that starts with the new-player guide behind it, as it was for a player who recruited through
+  // it on an earlier launch; true for a first launch that the guide leads.
+  bool newPlayer = false;
 };
 
 // The real game with no window. An error in the log that was not expected fails the frame in which it was written.
@@ -66,6 +70,8 @@ class TestPlayer : public Driver {
   bool LoggedError(std::string_view fragment) const;
 
   const PlayerOptions& Options() const { return m_options; }
+  // Takes effect at the first launch on an empty save.
+  void SetNewPlayer(bool newPlayer) { m_options.newPlayer = newPlayer; }
 
   ManualClock Clock;
   DesktopAndroid Android;
@@ -79,6 +85,7 @@ class TestPlayer : public Driver {
   PlayerOptions m_options;
   bool m_ownsDataDir;
   SeededRandom m_random;
+  PiecePlacesWatch m_piecePlaces;
   std::vector<std::string> m_allowedErrors;
   std::vector<std::string> m_errors;
   size_t m_errorsJudged = 0;

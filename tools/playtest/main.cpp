@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
   add("campaign", "Play the shipped game for weeks as a sensible player, and say when each milestone fell",
       CampaignCommand);
   add("tour", "Visit every page and popup and take a picture of each", TourCommand);
+  add("monkey", "Play at random and check after every move that the game still holds together", MonkeyCommand);
+  add("bench", "Measure the game at its busiest against a bare window", BenchCommand);
   CLI11_PARSE(app, argc, argv);
 
   const CLI::App* chosen = app.get_subcommands().front();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
@@ -35,12 +38,20 @@ class EditorRemoteConfigManager final : public BaseRemoteConfigManager {
   EditorRemoteConfigManager() { initConfig(); }
 
   void initConfig() override { m_values = {{"adDelay", 100}, {"adCd", 100}, {"adMaxGames", 2}}; }
-  std::string getStringByKey(const std::string& key) const override { return std::get<std::string>(m_values.at(key)); }
-  int getIntByKey(const std::string& key) const override { return std::get<int>(m_values.at(key)); }
-  double getDoubleByKey(const std::string& key) const override { return std::get<double>(m_values.at(key)); }
-  bool getBooleanByKey(const std::string& key) const override { return std::get<bool>(m_values.at(key)); }
+  std::string getStringByKey(const std::string& key) const override { return Get<std::string>(key, "text"); }
+  int getIntByKey(const std::string& key) const override { return Get<int>(key, "int"); }
+  double getDoubleByKey(const std::string& key) const override { return Get<double>(key, "double"); }
+  bool getBooleanByKey(const std::string& key) const override { return Get<bool>(key, "bool"); }
 
  private:
+  template <class Value>
+  Value Get(const std::string& key, const char* typeName) const {
+    const auto found = m_values.find(key);
+    const Value* value = found == m_values.end() ? nullptr : std::get_if<Value>(&found->second);
+    if (!value) throw std::out_of_range(fmt::format("remote configuration: no {} value '{}'", typeName, key));
+    return *value;
+  }
+
   std::map<std::string, std::variant<int, double, bool, std::string>> m_values;
 };
 

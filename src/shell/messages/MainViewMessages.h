@@ -8,6 +8,9 @@ namespace Lumenfall {
 struct MainViewChangedEventArgs : PlainEventArgs<MainViewChangedEventArgs> {
   int Index = 0;
   std::any UserData;
+
+  // Keeps the tab: only the user data could hold on to something of the game.
+  void Clear() { UserData.reset(); }
 };
 struct RequestMainRedPointTipEventArgs : EventArgs<RequestMainRedPointTipEventArgs> {
   int Index = 0;

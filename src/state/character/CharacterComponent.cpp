@@ -90,8 +90,9 @@ const ChapterSteps* CharacterComponent::GetAllMaxStage() const {
 StatUtil::Progress CharacterComponent::GetProgress() const {
   const ChapterSteps* steps = GetAllMaxStage();
   if (!steps) return {};
+  // Chapters need not be numbered from 1 without a gap, so the last one is the highest, whatever its number.
   const int count = static_cast<int>(steps->size());
-  return {count, steps->contains(count) ? steps->at(count) : 0, GetCharacterMaxLevel()};
+  return {count, steps->empty() ? 0 : steps->rbegin()->second, GetCharacterMaxLevel()};
 }
 
 std::vector<int> CharacterComponent::GetDeblockCharacterIdSet() const {

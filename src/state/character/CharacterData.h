@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "state/OrderedMap.h"
@@ -36,7 +37,8 @@ struct CharacterTalentData {
 using ChapterSteps = std::map<int, int>;
 
 struct CharacterData {
-  static std::string Key(int id) { return "character_" + std::to_string(id); }
+  static constexpr std::string_view kKeyPrefix = "character_";
+  static std::string Key(int id) { return std::string(kKeyPrefix) + std::to_string(id); }
 
   int HighestChapter() const { return chapterDic.empty() ? 1 : chapterDic.rbegin()->first; }
   int StepInHighestChapter() const { return chapterDic.empty() ? 0 : chapterDic.rbegin()->second; }

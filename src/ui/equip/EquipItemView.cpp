@@ -160,6 +160,8 @@ void EquipItemView::OnSwapped(Slot& before, Slot& after) {
     PlaySoundOf(&DRMusic::EquipDown);
     Announce<InBagSwapEventArgs>(this);
   } else if (bagFrom && bodyTo) {
+    // With no hero hired there is nobody to wear it, and it stays in the bag that the panels redraw.
+    if (!heroes.Get(heroes.GetCurrentSelectedId())) return;
     const int64_t old = heroes.ReplaceEquip(heroes.GetCurrentSelectedId(), bodyTo->EquipType, id);
     bag.ReplaceEquip(id, old);
     Announce<UpdateCharacterDataEventArgs>(this);

@@ -76,16 +76,13 @@ void MoreGoldUIForm::Bind(Fields& field) {
 }
 
 void MoreGoldUIForm::OnOpen(const std::any& userData) {
-  // The daily limit is in the billions; a number like that would only look like a fault.
-  constexpr int kAsGoodAsUnlimited = 1'000'000;
   AdvertOffer::OnOpen(userData);
   CloseOn<ClaimDailyMoreGoldSuccessEventArgs>();
   m_data = UserDataAs<MoreGoldUIFormData>(userData);
   if (!m_data) return;
-  const int left = m_data->TodaySurplusCount;
   m_txtGoldCount->SetNumber(m_data->GoldCount);
-  m_txtSurplusCount->SetText(Translate("UI/TodaySurplusClaimableCount",
-                                       left < kAsGoodAsUnlimited ? std::to_string(left) : Translate("UI/Unlimited")));
+  // The daily limit is the largest int, so this is in the billions.
+  m_txtSurplusCount->SetText(Translate("UI/TodaySurplusClaimableCount", m_data->TodaySurplusCount));
 }
 
 void MoreGoldUIForm::Accept() {

@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kTurnSeconds = 10;
 constexpr float kOpeningSeconds = 0.2f;
+constexpr Color kClear = kWhite.WithAlpha(0);
 constexpr std::array kSoundOfQuality{&DRMusic::Equip1, &DRMusic::Equip1, &DRMusic::Equip3, &DRMusic::Equip3,
                                      &DRMusic::Equip2};
 
@@ -96,9 +97,14 @@ void AwardUIForm::SetCurrencyInfo(const EquipModel& amounts) {
   PlaySoundOf(&DRMusic::Reward2);
 }
 
+// Each light stays clear until its own picture has arrived.
 void AwardUIForm::LoadLights(const DREquipQuality& quality) {
-  LoadInto(*m_LightBg, "bgguan", quality.LightUrl);
-  LoadInto(*m_SpotBg, "bgguan", quality.BackUrl);
+  for (auto [image, name] : {std::pair{m_LightBg.Get(), &quality.LightUrl}, {m_SpotBg.Get(), &quality.BackUrl}}) {
+    UIExtension::LoadSprite(WhileOpen(), "bgguan", *name, [image](const SpriteRef& sprite) {
+      image->SetSprite(sprite);
+      image->SetColor(kWhite);
+    });
+  }
 }
 
 void AwardUIForm::LoadInto(Image& image, std::string_view folder, std::string_view name) {
@@ -130,6 +136,7 @@ void AwardUIForm::OnUpdate(float, float) {
 void AwardUIForm::OnClose(bool isShutdown, const std::any& userData) {
   PopupForm::OnClose(isShutdown, userData);
   m_spin.Stop();
+  for (Image* light : {m_LightBg.Get(), m_SpotBg.Get()}) light->SetColor(kClear);
   SettleAwards();
   AnnounceNow<RequestCloseAwardTutorialUIFromEventArgs>(this);
   Adverts::ShowInterstitial();

@@ -15,6 +15,8 @@ using Command = std::function<void(nlohmann::ordered_json& report)>;
 
 // Each declares its options on the given subcommand.
 Command TourCommand(CLI::App& options);
+Command MonkeyCommand(CLI::App& options);
+Command BenchCommand(CLI::App& options);
 Command CampaignCommand(CLI::App& options);
 
 }  // namespace Lumenfall

@@ -1,4 +1,5 @@
 #include "playtest/tour/Tour.h"
+#include "playtest/tour/TourPlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/ui/UIExtension.h"
 #include "state/character/CharacterComponent.h"
@@ -8,31 +9,8 @@
 #include "ui/popups/PopupData.h"
 
 namespace Lumenfall {
-namespace {
-
-constexpr int kFirstHero = 1;
-// Past the first guide, so that the main view shows all its side buttons.
-constexpr int kGuideOver = 7;
-
-// A player who has told the story, hired the first hero and finished the first guide.
-void StartAsAPlayer(Tour& tour) {
-  tour.Start();
-  tour.Tap("StoryView");
-  tour.Advance(6);
-  tour.Tap("StoryView");
-  GuideStage::Set(GuideStage::kStageKey, kGuideOver);
-  GuideStage::Set(GuideStage::kRecruitedKey, 1);
-  GameEntry::Character->HireCharacter(kFirstHero);
-  GameEntry::Character->SetCurrentSelectedId(kFirstHero);
-  tour.Frames(2);
-}
-
-void CloseWith(Tour& tour, const std::string& popup) {
-  tour.Tap(popup + "/Close");
-  tour.Advance(0.5f);
-}
-
-}  // namespace
+using TourPlayer::CloseWith;
+using TourPlayer::StartAsAPlayer;
 
 // The shop page, a free and a bought box with their rewards, and the two offers of the page.
 LUMENFALL_TOUR(Shop) {
@@ -52,8 +30,8 @@ LUMENFALL_TOUR(Shop) {
   tour.Tap("GoldBoxItem[0]");
   tour.Shot("AwardUIForm-bought");
   tour.Tap("AwardUIForm/Close");
-  tour.Shot("MainView-shop-poor", 0.5f);
-  tour.Tap("FreeBoxItem[1]");
+  tour.Shot("MainView-shop-bought", 0.5f);
+  tour.Tap("DiamondBoxItem[0]");
   tour.Shot("TipUIForm", 0.2f);
 }
 

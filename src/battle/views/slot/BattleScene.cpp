@@ -235,15 +235,15 @@ Routine BattleScene::StartAutoFight() {
 }
 
 void BattleScene::ReportBegin() const {
-  const CharacterData& hero = *Heroes().Get(characterId);
+  const CharacterData* hero = Heroes().Get(characterId);
   const CharacterData* selected = Heroes().Get(Heroes().GetCurrentSelectedId());
   StatUtil::onEvent("AdventureBegin",
                     StatUtil::WithProgress({{"CharacterId", characterId},
                                             {"Level", selected ? selected->level : 0},
                                             {"Stage", chapterId},
-                                            {"EquipReady", int{HasBetterPiece(hero)}},
+                                            {"EquipReady", int{hero && HasBetterPiece(*hero)}},
                                             {"GiftPoint", Heroes().GetCharacterSurplusTalentPoint(characterId)},
-                                            {"IsFinalStage", int{chapterId == hero.HighestChapter()}}}));
+                                            {"IsFinalStage", int{hero && chapterId == hero->HighestChapter()}}}));
 }
 
 void BattleScene::ReportComplete(bool unlocked) const {

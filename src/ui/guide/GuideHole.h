@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Node.h"
+
+namespace Lumenfall {
+
+// A guide's dimming layer with a hole over one control. The hole follows the control's real rectangle on screen every
+// frame, so it fits every screen height; taps inside it reach the control and taps elsewhere are caught.
+//
+// `Target` is a path of names, each anywhere under the one before, taken among the shown nodes. The finger, when the
+// template gives one, points at the hole from below, or from above when there is no room below.
+class GuideHole : public Behaviour {
+ public:
+  // How long a control may be missing before the dimming lifts, so that a step that cannot be done traps no one.
+  static constexpr float kGraceSeconds = 1.5f;
+
+  void Bind(Fields& field) override;
+  void LateUpdate() override;
+  void OnEnabled() override;
+
+  void SetTarget(std::string target);
+  const std::string& TargetPath() const { return Target; }
+  // The control under the hole, when it is on screen.
+  Node* FindTarget() const;
+  // In world coordinates; empty while the control is missing.
+  Rect Hole() const;
+  bool Blocking() const;
+  // The hole with the finger that points at it, in world coordinates; empty while the control is missing.
+  Rect HoleAndFinger() const;
+
+  std::string Target;
+  float Padding = 8;
+
+ private:
+  void PlaceFinger(const Rect& hole);
+
+  Handle<Node> Finger;
+  Handle<Node> m_dim;
+  float m_missingFor = 0;
+};
+
+}  // namespace Lumenfall

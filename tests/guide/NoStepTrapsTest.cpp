@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include <fmt/format.h>
+
+#include "framework/ui/UIComponent.h"
+#include "playtest/GuidePlayer.h"
+#include "shell/GameEntry.h"
+#include "shell/ui/UIExtension.h"
+#include "state/character/CharacterComponent.h"
+#include "ui/form/UGuiForm.h"
+#include "ui/form/UIFormExtension.h"
+#include "ui/guide/GuideStage.h"
+
+namespace Lumenfall {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr int kAldric = 1;
+constexpr int kSecondHero = 2;
+
+// Thrown from the guide player to stop it just before a tap.
+struct StopHere {};
+
+class NoStepTraps : public testing::Test {
+ protected:
+  NoStepTraps() {
+    player.Start();
+    TellTheStory();
+  }
+
+  void TellTheStory() {
+    if (!player.Shows("StoryView")) return;
+    player.Tap("StoryView");
+    player.Advance(6);
+    player.Tap("StoryView");
+  }
+
+  // As if the guide had been played long ago: its chain is over and nothing of it is open.
+  void SkipTheOpening() {
+    GuideStage::Set(GuideStage::kRecruitedKey, 1);
+    GuideStage::Set(GuideStage::kDone);
+    if (UGuiForm* first = UIExtension::GetUIForm("Popup/TutorialUIForm")) first->Close();
+    player.Frames();
+  }
+
+  void TapTab(const std::string& tab) {
+    player.WaitUntil([] { return !GameEntry::UI->Tweening; }, "the page to come to rest");
+    player.Tap(tab + "Tab/m_btnSelect");
+  }
+
+  int Points(int hero) const { return GameEntry::Character->GetCharacterSurplusTalentPoint(hero); }
+
+  // Hires the hero and raises it to the level.
+  void Hire(int hero, int level) {
+    CharacterComponent& heroes = *GameEntry::Character;
+    heroes.HireCharacter(hero);
+    while (heroes.Get(hero)->level < level) heroes.AddExp(hero, 1);
+    player.Frames();
+  }
+
+  TestPlayer player{{.newPlayer = true}};
+  GuidePlayer guide{player};
+};
+
+TEST(KillingTheGame, AtAnyStepOfTheOpeningLeavesAGameThatCanBePlayedOn) {
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(fmt::format("killed before tap {}", step));
+    TestPlayer fresh{{.newPlayer = true}};
+    fresh.Start();
+    GuidePlayer follower(fresh);
+    int taps = 0;
+    std::string killedIn;
+    follower.BeforeTap = [&](const std::string& popup, int) {
+      if (++taps < step) return;
+      killedIn = popup;
+      throw StopHere{};
+    };
+    fresh.Tap("StoryView");
+    fresh.Advance(6);
+    fresh.Tap("StoryView");
+    try {
+      follower.PlayToAutoFight();
+      break;
+    } catch (const StopHere&) {
+    }
+    SCOPED_TRACE(killedIn);
+    const bool recruited = GuideStage::Has(GuideStage::kRecruitedKey);
+    fresh.KillAndRestart();
+    if (fresh.Shows("StoryView")) {
+      fresh.Tap("StoryView");
+      fresh.Advance(6);
+      fresh.Tap("StoryView");
+    }
+    fresh.Advance(2);
+    GuidePlayer after(fresh);
+    if (recruited) {
+      EXPECT_EQ(after.OpenGuide(), nullptr);
+      EXPECT_EQ(GuideStage::Current(), GuideStage::kDone);
+      fresh.WaitUntil([] { return !GameEntry::UI->Tweening; }, "the page to come to rest");
+      fresh.Tap("BattleTab/m_btnSelect");
+      fresh.Advance(1);
+      EXPECT_TRUE(fresh.Find("BattleTab/m_goOn").Active()) << "the battle tab does not answer";
+    } else {
+      // The guide starts again, and leads on whether or not the hero was hired just before the kill.
+      fresh.WaitUntil([&] { return after.OpenGuide() != nullptr; }, "the guide to start again");
+      for (int tap = 0; tap < 5 && !after.Shows("Tutorial2UIForm"); ++tap) {
+        after.TapWhereGuidePoints();
+        fresh.Advance(1);
+      }
+      EXPECT_TRUE(after.Shows("Tutorial2UIForm")) << "the guide does not lead on to the shop";
+      EXPECT_EQ(GameEntry::Character->GetCharacterIdList().size(), 1u);
+    }
+    EXPECT_THAT(after.Faults, IsEmpty());
+  }
+}
+
+}  // namespace
+}  // namespace Lumenfall
+
+namespace Lumenfall {
+namespace {
+
+// The hire and the guide's note of it are saved in one frame; a save that has the first but not the second still leads
+// on.
+TEST_F(NoStepTraps, AHeroHiredWithoutTheGuidesNoteSkipsTheRecruitStep) {
+  Hire(kAldric, 1);
+  ASSERT_FALSE(GuideStage::Has(GuideStage::kRecruitedKey));
+  player.KillAndRestart();
+  guide.WaitForGuide("Tutorial1UIForm");
+  EXPECT_EQ(GuideStage::Get(GuideStage::kRecruitedKey), 1);
+  guide.TapWhereGuidePoints();
+  guide.WaitForGuide("Tutorial2UIForm");
+  EXPECT_EQ(GameEntry::Character->GetCharacterIdList().size(), 1u);
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
+TEST_F(NoStepTraps, TheTalentGuideStandsAsideWhileAnotherHeroIsSelected) {
+  SkipTheOpening();
+  Hire(kAldric, 2);
+  Hire(kSecondHero, 1);
+  GameEntry::Character->SetCurrentSelectedId(kSecondHero);
+  ASSERT_GT(Points(kAldric), 0);
+  TapTab("Heroes");
+  player.Advance(1);
+  EXPECT_EQ(guide.OpenGuide(), nullptr);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3) << "given up for good rather than left half-way";
+  TapTab("Battle");
+  player.Advance(1);
+  EXPECT_TRUE(player.Find("BattleTab/m_goOn").Active());
+}
+
+// The first talent guide comes first and the skill guide waits until the tree closes, with a point still to spend.
+TEST_F(NoStepTraps, AHeroThatJumpsToLevelThreeWithTwoPointsGetsBothTalentGuidesInTurn) {
+  SkipTheOpening();
+  Hire(kAldric, 3);
+  ASSERT_GE(Points(kAldric), 2);
+  TapTab("Battle");
+  TapTab("Heroes");
+  guide.Follow("TalentTutorial", GuideStage::kDone, 1);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 2);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 100);
+  guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
+  player.Tap("DowerUIForm/Close");
+  guide.Follow("TalentTutorial", GuideStage::kDone, 1);
+  guide.Follow("TalentTutorial1", GuideStage::kDone, 1);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
+TEST_F(NoStepTraps, AHeroAtLevelThreeWithNoPointNeverGetsTheSkillGuide) {
+  SkipTheOpening();
+  Hire(kAldric, 3);
+  while (Points(kAldric) > 0) GameEntry::Character->AddTalentTreePoint(kAldric);
+  TapTab("Battle");
+  TapTab("Heroes");
+  player.Advance(1);
+  EXPECT_EQ(guide.OpenGuide(), nullptr);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+}
+
+TEST_F(NoStepTraps, TheFirstVisitHintClosesOnTheFirstReleaseWherever) {
+  SkipTheOpening();
+  UIExtension::OpenPopup("TutorialFirstOpen", std::string("Melt pieces here."));
+  player.WaitFor("TutorialFirstOpen");
+  EXPECT_EQ(player.TextOf("TutorialFirstOpen/Bubble"), "Melt pieces here.");
+  player.TapAt({-360, 640});
+  player.Frames(2);
+  EXPECT_FALSE(player.Shows("TutorialFirstOpen"));
+}
+
+}  // namespace
+}  // namespace Lumenfall

@@ -1,0 +1,233 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <deque>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "engine/draw/SceneWalk.h"
+#include "engine/input/PointerRouter.h"
+#include "playtest/Invariants.h"
+#include "playtest/Saves.h"
+#include "playtest/TestPlayer.h"
+#include "playtest/commands/Command.h"
+
+namespace Lumenfall {
+namespace {
+
+struct MonkeyOptions {
+  uint64_t seed = 1;
+  int steps = 200;
+  int runs = 1;
+  std::string dataDir;
+  // Empty to choose by the seed.
+  std::string save;
+};
+
+enum class Move { Tap, Drag, Wait, Leave, ClockJump, Advert, Quit, Kill };
+
+constexpr std::array<std::pair<Move, int>, 8> kMoveWeights{{{Move::Tap, 40},
+                                                            {Move::Drag, 14},
+                                                            {Move::Wait, 14},
+                                                            {Move::Leave, 8},
+                                                            {Move::ClockJump, 6},
+                                                            {Move::Advert, 10},
+                                                            {Move::Quit, 4},
+                                                            {Move::Kill, 4}}};
+constexpr std::array<const char*, 8> kMoveNames{"tap", "drag", "wait", "leave", "clock jump", "advert", "quit", "kill"};
+
+constexpr double kDay = 86400;
+// Both ways, from a moment to days: the clock of a phone that travels or is set by hand.
+constexpr std::array kTimeJumps{-2 * kDay, -3600.0, -5.0, 1.0, 30.0, 600.0, 5 * 3600.0, kDay, 3 * kDay};
+constexpr std::array<CallBackStatus, 5> kAnswers{CallBackStatus::CALL_SUCCESS, CallBackStatus::CALL_FALIED,
+                                                 CallBackStatus::CALL_CANCEL, CallBackStatus::CALL_LOADFALIED,
+                                                 CallBackStatus::CALL_ERROR};
+constexpr std::array<const char*, 8> kMalformedReplies{"",          "garbage", "5#1",   "a#b#c###",
+                                                       "3#99#x###", "3#1#",    "#####", "3#1#Video###extra#"};
+// What the game logs as an error when it refuses a move, as it should: a garbled advert answer, and moving a piece
+// into a bag or a storage that is full.
+constexpr std::array kLoggedRefusals{"Malformed advert reply", "EquipPropertyView: the bag is full",
+                                     "EquipPropertyView: the storage is full"};
+constexpr int kSettlingFrames = 3;
+constexpr float kMostWait = 4;
+
+// A point that catches the pointer, with the node that catches it.
+struct Target {
+  Vec2 point;
+  const Node* node;
+};
+
+// Plays one save at random and judges it after every move.
+class Monkey {
+ public:
+  Monkey(const MonkeyOptions& options, uint64_t seed)
+      : m_player({.dataDir = options.dataDir, .seed = seed}), m_random(seed) {
+    for (const char* refusal : kLoggedRefusals) m_player.AllowError(refusal);
+  }
+
+  void Play(SaveStage stage, int steps) {
+    m_player.Start();
+    PrepareSave(m_player, stage);
+    Judge();
+    for (m_step = 1; m_step <= steps; ++m_step) {
+      m_move = PickMove();
+      if (m_move != Move::Tap && m_move != Move::Drag) Note(kMoveNames[static_cast<size_t>(m_move)]);
+      Make(m_move);
+      Judge();
+    }
+  }
+
+  int Step() const { return m_step; }
+  // The latest moves, oldest first.
+  const std::deque<std::string>& Trail() const { return m_trail; }
+  Move LastMove() const { return m_move; }
+
+ private:
+  Move PickMove() {
+    int total = 0;
+    for (const auto& [move, weight] : kMoveWeights) total += weight;
+    int draw = Uniform(0, total - 1);
+    for (const auto& [move, weight] : kMoveWeights) {
+      if ((draw -= weight) < 0) return move;
+    }
+    return Move::Wait;
+  }
+
+  void Make(Move move) {
+    switch (move) {
+      case Move::Tap:
+        if (const auto target = PickTarget()) {
+          Note("tap " + target->node->Path());
+          m_player.TapAt(target->point);
+        }
+        break;
+      case Move::Drag: {
+        const auto from = PickTarget();
+        const auto to = PickTarget();
+        if (from && to) {
+          Note(fmt::format("drag {} to {}", from->node->Path(), to->node->Path()));
+          m_player.DragBetween(from->point, to->point);
+        }
+        break;
+      }
+      case Move::Wait:
+        m_player.Advance(std::uniform_real_distribution<float>(0.1f, kMostWait)(m_random));
+        break;
+      case Move::Leave:
+        m_player.LeaveFor(Pick(kTimeJumps));
+        break;
+      case Move::ClockJump:
+        m_player.Clock.Advance(Pick(kTimeJumps));
+        m_player.Frames(kSettlingFrames);
+        break;
+      case Move::Advert:
+        Advert();
+        break;
+      case Move::Quit:
+        m_player.QuitAndRestart(Pick(kTimeJumps));
+        break;
+      case Move::Kill:
+        m_player.KillAndRestart(Pick(kTimeJumps));
+        break;
+    }
+  }
+
+  // The next videos end some other way, or never; or an answer comes late, or comes garbled.
+  void Advert() {
+    switch (Uniform(0, 2)) {
+      case 0: {
+        const int answer = Uniform(0, kAnswers.size());
+        m_player.Android.VideoAnswer =
+            answer == static_cast<int>(kAnswers.size()) ? std::nullopt : std::optional(kAnswers[answer]);
+        break;
+      }
+      case 1:
+        m_player.Android.AnswerVideo(Pick(kAnswers));
+        break;
+      default:
+        m_player.Android.SendAdReply(Pick(kMalformedReplies));
+    }
+    m_player.Frames(kSettlingFrames);
+  }
+
+  std::optional<Target> PickTarget() {
+    std::vector<SeenNode> seen;
+    SceneRoot().UpdateLayout();
+    CollectSeenNodes(SceneRoot(), seen);
+    std::vector<Target> targets;
+    for (const SeenNode& item : seen) {
+      const Vec2 middle = item.node->WorldRect().Center();
+      if (!item.view.clip.Contains(middle)) continue;
+      const Node* hit = Engine::Current().Pointer().HitTest(middle);
+      if (hit && std::ranges::none_of(targets, [hit](const Target& target) { return target.node == hit; })) {
+        targets.push_back({middle, hit});
+      }
+    }
+    if (targets.empty()) return std::nullopt;
+    return targets[Uniform(0, static_cast<int>(targets.size()) - 1)];
+  }
+
+  void Note(std::string move) {
+    constexpr size_t kTrailLength = 12;
+    if (m_trail.size() == kTrailLength) m_trail.pop_front();
+    m_trail.push_back(fmt::format("{}: {}", m_step, std::move(move)));
+  }
+
+  void Judge() const {
+    const std::vector<std::string> breaches = BrokenInvariants();
+    if (!breaches.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(breaches, "; ")));
+  }
+
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
+  template <class List>
+  typename List::value_type Pick(const List& list) {
+    return list[Uniform(0, static_cast<int>(list.size()) - 1)];
+  }
+
+  TestPlayer m_player;
+  std::mt19937_64 m_random;
+  int m_step = 0;
+  Move m_move = Move::Wait;
+  std::deque<std::string> m_trail;
+};
+
+void RunMonkey(const MonkeyOptions& options, nlohmann::ordered_json& report) {
+  report["seed"] = options.seed;
+  report["runs"] = 0;
+  report["steps"] = 0;
+  for (int run = 0; run < options.runs; ++run) {
+    const uint64_t seed = options.seed + run;
+    constexpr int kStages = 3;
+    const SaveStage stage =
+        options.save.empty() ? static_cast<SaveStage>(seed % kStages) : ParseSaveStage(options.save);
+    Monkey monkey(options, seed);
+    try {
+      monkey.Play(stage, options.steps);
+    } catch (const std::exception& fault) {
+      for (const std::string& move : monkey.Trail()) fmt::print(stderr, "{}\n", move);
+      report["failed_seed"] = seed;
+      report["failed_step"] = monkey.Step();
+      throw PlaytestFailure(fmt::format("seed {} ({} save), step {} ({}): {}", seed, NameOf(stage), monkey.Step(),
+                                        kMoveNames[static_cast<size_t>(monkey.LastMove())], fault.what()));
+    }
+    report["runs"] = run + 1;
+    report["steps"] = report["steps"].get<int>() + options.steps;
+  }
+}
+
+}  // namespace
+
+Command MonkeyCommand(CLI::App& app) {
+  const auto options = std::make_shared<MonkeyOptions>();
+  app.add_option("--seed", options->seed, "The first seed")->capture_default_str();
+  app.add_option("--steps", options->steps, "Moves on each seed")->capture_default_str()->check(CLI::NonNegativeNumber);
+  app.add_option("--runs", options->runs, "Seeds to play, one after another from the first")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber);
+  app.add_option("--data-dir", options->dataDir, "Play on the save in this folder, in place of a new one");
+  app.add_option("--save", options->save, "Start from a new, middle or finished save; without it, chosen by the seed")
+      ->check(CLI::IsMember({"new", "middle", "finished"}));
+  return [options](nlohmann::ordered_json& report) { RunMonkey(*options, report); };
+}
+
+}  // namespace Lumenfall

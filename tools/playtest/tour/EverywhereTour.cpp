@@ -1,0 +1,126 @@
+#include "playtest/tour/Tour.h"
+#include "playtest/tour/TourPlayer.h"
+#include "shell/GameEntry.h"
+#include "shell/ui/UIExtension.h"
+#include "state/bag/BagComponent.h"
+#include "state/character/CharacterComponent.h"
+#include "state/equipment/EquipmentComponent.h"
+#include "state/reward/AwardLedger.h"
+
+namespace Lumenfall {
+namespace {
+
+constexpr int kLevelWithEveryButton = 10;
+// Storage opens after chapter 1 and the furnace after chapter 4.
+constexpr int kChapterWithEveryPage = 6;
+constexpr int kTopQualityPiece = 10105001;
+
+void LevelUp(Tour& tour) {
+  CharacterComponent& heroes = *GameEntry::Character;
+  while (heroes.Get(TourPlayer::kFirstHero)->level < kLevelWithEveryButton) heroes.AddExp(TourPlayer::kFirstHero, 1000);
+  tour.Frames(2);
+}
+
+}  // namespace
+
+// The recruit popup, which the first hero cell opens before anyone is hired.
+LUMENFALL_TOUR(Recruit) {
+  TourPlayer::PastTheStory(tour);
+  tour.Tap("Hero0");
+  tour.Shot("CallHeroUIForm");
+}
+
+// The hero page's buttons and the popups behind them.
+LUMENFALL_TOUR(HeroPopups) {
+  TourPlayer::StartAsAPlayer(tour);
+  LevelUp(tour);
+  tour.Shot("MainView-heroes-levelled");
+  tour.Tap("btn_detail");
+  tour.Shot("AttributeUIForm");
+  TourPlayer::CloseWith(tour, "AttributeUIForm");
+  tour.Tap("btn_talent");
+  tour.Shot("DowerUIForm");
+  tour.Tap("DowerUIForm/DowerIconItem[0]");
+  tour.Shot("DowerInfoUIForm");
+  TourPlayer::CloseWith(tour, "DowerInfoUIForm");
+  tour.Tap("DowerUIForm/Reset");
+  tour.Shot("ResetTalentDataUIForm");
+  TourPlayer::CloseWith(tour, "ResetTalentDataUIForm");
+  TourPlayer::CloseWith(tour, "DowerUIForm");
+  tour.Tap("btn_train");
+  tour.Shot("TrainUIForm");
+  TourPlayer::CloseWith(tour, "TrainUIForm");
+  tour.Tap("illstratedBtn");
+  tour.Shot("IllustratedUIForm");
+}
+
+// A piece in the bag, its detail popup, and the re-roll of a top-quality piece.
+LUMENFALL_TOUR(Pieces) {
+  TourPlayer::StartAsAPlayer(tour);
+  tour.Tap("ShopTab/m_btnSelect");
+  tour.Advance(0.5f);
+  tour.Tap("FreeBoxItem[0]");
+  tour.Advance(0.5f);
+  tour.Tap("AwardUIForm/Close");
+  tour.Tap("HeroesTab/m_btnSelect");
+  tour.Advance(0.5f);
+  tour.Tap("BagSlot[0]/EquipItemView");
+  tour.Shot("EquipPropertyView");
+  tour.Tap("EquipPropertyView/Dim");
+  tour.Advance(0.5f);
+  ShowAward({GameEntry::Equip->GetEquip(GameEntry::Bag->AddEquip(kTopQualityPiece, 1))});
+  tour.Shot("AwardUIForm-top");
+  tour.Tap("AwardUIForm/randomEquip");
+  tour.Shot("RefreshEquipmentUIForm");
+}
+
+// The storage and furnace pages, once a hero has come far enough.
+LUMENFALL_TOUR(LaterPages) {
+  TourPlayer::StartAsAPlayer(tour);
+  GameEntry::Character->SetCharacterChapterData(TourPlayer::kFirstHero, kChapterWithEveryPage, 1);
+  tour.Frames(2);
+  tour.Tap("StorageTab/m_btnSelect");
+  tour.Shot("MainView-storage");
+  tour.Tap("FurnaceTab/m_btnSelect");
+  tour.Shot("MainView-furnace");
+}
+
+// An adventure slot and the tower, and what their buttons open.
+LUMENFALL_TOUR(BattlePopups) {
+  TourPlayer::StartAsAPlayer(tour);
+  LevelUp(tour);
+  tour.Tap("BattleTab/m_btnSelect");
+  tour.Advance(0.5f);
+  tour.Tap("Slot1/m_btnSelectHero");
+  tour.Shot("SelectHeroUIForm");
+  tour.Tap("SelectHeroUIForm/SelectHeroItem[0]");
+  tour.Advance(0.5f);
+  tour.Shot("MainView-battle-hero");
+  tour.Tap("Slot1/btn_break");
+  tour.Shot("AreaSelectUIForm");
+  TourPlayer::CloseWith(tour, "AreaSelectUIForm");
+  tour.Tap("Slot1/EnemyIconItem");
+  tour.Shot("EnemyInfoUIForm");
+  TourPlayer::CloseWith(tour, "EnemyInfoUIForm");
+  tour.Tap("Slot1/go_btn");
+  tour.Advance(1);
+  tour.Shot("MainView-battle-running");
+  tour.Tap("Slot1/btn_speed");
+  tour.Shot("BattleTimeSpeedUpUIForm");
+  TourPlayer::CloseWith(tour, "BattleTimeSpeedUpUIForm");
+  tour.ScrollTo("Tower/refreshBtn");
+  tour.Tap("Tower/refreshBtn");
+  tour.Shot("BattleRefreshTowerUIForm");
+  TourPlayer::CloseWith(tour, "BattleRefreshTowerUIForm");
+  tour.Tap("Tower/btn_break");
+  tour.Shot("BattleEffectAddUIForm");
+}
+
+// The designer's box-odds panel, which no screen opens.
+LUMENFALL_TOUR(BoxOdds) {
+  TourPlayer::StartAsAPlayer(tour);
+  UIExtension::OpenPopup("TestShopUIForm");
+  tour.Shot("TestShopUIForm");
+}
+
+}  // namespace Lumenfall

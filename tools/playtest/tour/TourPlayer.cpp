@@ -1,0 +1,37 @@
+#include "playtest/tour/TourPlayer.h"
+
+#include "shell/GameEntry.h"
+#include "state/character/CharacterComponent.h"
+#include "ui/guide/GuideStage.h"
+
+namespace Lumenfall::TourPlayer {
+namespace {
+
+// Past the first guide, so that the main view shows all its side buttons.
+constexpr int kGuideOver = 7;
+
+}  // namespace
+
+void PastTheStory(Tour& tour) {
+  tour.Start();
+  tour.Tap("StoryView");
+  tour.Advance(6);
+  tour.Tap("StoryView");
+  tour.Advance(0.5f);
+}
+
+void StartAsAPlayer(Tour& tour) {
+  PastTheStory(tour);
+  GuideStage::Set(GuideStage::kStageKey, kGuideOver);
+  GuideStage::Set(GuideStage::kRecruitedKey, 1);
+  GameEntry::Character->HireCharacter(kFirstHero);
+  GameEntry::Character->SetCurrentSelectedId(kFirstHero);
+  tour.Frames(2);
+}
+
+void CloseWith(Tour& tour, const std::string& popup) {
+  tour.Tap(popup + "/Close");
+  tour.Advance(0.5f);
+}
+
+}  // namespace Lumenfall::TourPlayer
