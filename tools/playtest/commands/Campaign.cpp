@@ -102,6 +102,9 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
     std::ranges::sort(sorted);
     report["fight_seconds"] = {{"median", sorted[sorted.size() / 2]}, {"longest", sorted.back()}};
   }
+  nlohmann::ordered_json lastBought = nlohmann::ordered_json::object();
+  for (const auto& [currency, at] : campaign.LastPurchase()) lastBought[currency] = at / kDay;
+  report["last_box_bought_day"] = lastBought;
   report["game_seconds_per_second"] = campaign.Elapsed() / wall;
   report["finished_day"] = finishedDay ? nlohmann::ordered_json(*finishedDay) : nlohmann::ordered_json();
   report["longest_stall_days"] = longestStall / kDay;

@@ -21,7 +21,6 @@ constexpr double kShopLookSeconds = 300;
 constexpr int kSlots = 3;
 // The bag is cleared of unwanted pieces when fewer cells than this are left.
 constexpr int kEmptyCellsKept = 3;
-constexpr int kLastChapter = 20;
 
 const char* const kPopupsToDecline[] = {"WatchAdOpenFreeBoxTipUIForm",
                                         "FreeBoxTimeSpeedUpUIForm",
@@ -140,6 +139,10 @@ void CampaignPlayer::NoteMilestones() {
     if (std::ranges::any_of(hero->equipList, [](const CharacterEquipData& slot) { return slot.EquipId != 0; })) {
       Note("first piece worn");
     }
+  }
+  for (const BagItemData& cell : GameEntry::Bag->GetBagItems()) {
+    const EquipRef piece = cell.ItemId ? GameEntry::Equip->GetEquip(cell.ItemId) : EquipRef{};
+    if (piece && GameEntry::Equip->GetQuality(*piece) == kTopQuality) Note("first top-quality piece");
   }
   for (size_t count = 1; count <= heroes.size(); ++count) Note(fmt::format("hero {}", count));
   for (int chapter = 1; chapter <= ChaptersPassed(); ++chapter) Note(fmt::format("chapter {} passed", chapter));
@@ -298,7 +301,7 @@ bool CampaignPlayer::BuyBox() {
       m_player.Advance(0.5f);
       if (m_player.Shows("AwardUIForm")) {
         Note(std::string(kind) == "GoldBoxItem" ? "first box bought with gold" : "first box bought with diamonds");
-        m_lastPurchase[kind] = Elapsed();
+        m_lastPurchase[std::string(kind) == "GoldBoxItem" ? "gold" : "diamonds"] = Elapsed();
         return true;
       }
       DismissPopups();

@@ -28,6 +28,8 @@ class CampaignPlayer {
   // The highest chapter that any hero has reached.
   int HighestChapter() const;
   int ChaptersPassed() const;
+  // When a box was last bought with "gold" and with "diamonds".
+  const std::map<std::string, double>& LastPurchase() const { return m_lastPurchase; }
   // Seconds of each ordinary fight that ended while the player watched.
   const std::vector<double>& FightSeconds() const { return m_fightSeconds; }
 
