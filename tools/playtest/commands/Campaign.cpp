@@ -10,6 +10,7 @@
 #include "playtest/commands/CampaignPlayer.h"
 #include "playtest/commands/Command.h"
 #include "shell/GameEntry.h"
+#include "state/Common.h"
 #include "state/character/CharacterComponent.h"
 
 namespace Lumenfall {
@@ -21,7 +22,6 @@ constexpr double kFirstVisitSeconds = 30 * 60;
 constexpr double kVisitSeconds = 15 * 60;
 // When the visits of a day begin, in hours after the first launch's time of day.
 constexpr double kVisitHours[] = {0, 4, 9, 13};
-constexpr int kLastChapter = 20;
 // Larger frames than the screen's: the fights keep their fixed step, and only the drawing is coarser.
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kFramesPerPlacesCheck = 600;
@@ -75,7 +75,7 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
     days.push_back(
         nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
     fmt::print("day {}: chapter {}, hero levels {}\n", day + 1, campaign.HighestChapter(), fmt::join(levels, " "));
-    if (!finishedDay && campaign.ChaptersPassed() >= kLastChapter) finishedDay = day + 1;
+    if (!finishedDay && campaign.ChaptersPassed() >= Tables().Stage.back().Id()) finishedDay = day + 1;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 

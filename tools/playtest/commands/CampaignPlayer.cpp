@@ -7,9 +7,11 @@
 
 #include "battle/views/slot/BattleScene.h"
 #include "shell/GameEntry.h"
+#include "state/Common.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
+#include "state/train/TrainComponent.h"
 #include "ui/main/MainView.h"
 
 namespace Lumenfall {
@@ -77,6 +79,20 @@ BattleScene* SlotScene(int index) {
   return node ? node->Get<BattleScene>() : nullptr;
 }
 
+// Whether some hero's training still needs this very piece: a part not handed in, at the suit's level.
+bool SuitPartFor(const std::vector<int>& heroes, int64_t pieceId) {
+  const EquipRef piece = GameEntry::Equip->GetEquip(pieceId);
+  if (!piece) return false;
+  for (const int id : heroes) {
+    for (const DRTrain* row : Tables().GetCharacterTrainDataTable(id)) {
+      const DRSuit* suit = Tables().GetSuitDataRow(row->SuitId);
+      if (!suit || row->LimitLevel != piece->Level || !std::ranges::count(suit->SuitPart, piece->CfgId)) continue;
+      if (!GameEntry::MyTrain->Item(id, row->SuitId, piece->CfgId)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void CampaignPlayer::StartClock() { m_started = m_player.Clock.Now(); }
@@ -87,7 +103,17 @@ double CampaignPlayer::Elapsed() const {
 
 int CampaignPlayer::HighestChapter() const { return GameEntry::Character->GetMaxDeblockedStage(); }
 
-int CampaignPlayer::ChaptersPassed() const { return HighestChapter() - 1; }
+int CampaignPlayer::ChaptersPassed() const {
+  // Beating a chapter's last step opens the next one; the last chapter has no next, so its steps tell.
+  const int highest = HighestChapter();
+  const DRStage* stage = FindRow<DRStage>(highest);
+  if (!stage || Tables().Stage.size() == 0 || highest != Tables().Stage.back().Id()) return highest - 1;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    const ChapterSteps& steps = GameEntry::Character->Get(id)->chapterDic;
+    if (steps.contains(highest) && steps.at(highest) >= stage->Mength) return highest;
+  }
+  return highest - 1;
+}
 
 void CampaignPlayer::PlayFor(double seconds) {
   const double end = Elapsed() + seconds;
@@ -103,12 +129,17 @@ void CampaignPlayer::PlayFor(double seconds) {
   while (Elapsed() < end) {
     // One thing at a time, the most pressing first, as a person would.
     using Chore = bool (CampaignPlayer::*)();
-    static constexpr std::pair<const char*, Chore> kChores[] = {
-        {"guide", &CampaignPlayer::FollowGuide},      {"rewards", &CampaignPlayer::CloseRewards},
-        {"results", &CampaignPlayer::CollectResults}, {"recruit", &CampaignPlayer::Recruit},
-        {"wear", &CampaignPlayer::WearBetter},        {"send", &CampaignPlayer::SendHeroes},
-        {"free box", &CampaignPlayer::OpenFreeBox},   {"buy box", &CampaignPlayer::BuyBox},
-        {"dismantle", &CampaignPlayer::Dismantle},    {"talents", &CampaignPlayer::SpendTalents}};
+    static constexpr std::pair<const char*, Chore> kChores[] = {{"guide", &CampaignPlayer::FollowGuide},
+                                                                {"rewards", &CampaignPlayer::CloseRewards},
+                                                                {"results", &CampaignPlayer::CollectResults},
+                                                                {"recruit", &CampaignPlayer::Recruit},
+                                                                {"wear", &CampaignPlayer::WearBetter},
+                                                                {"send", &CampaignPlayer::SendHeroes},
+                                                                {"free box", &CampaignPlayer::OpenFreeBox},
+                                                                {"buy box", &CampaignPlayer::BuyBox},
+                                                                {"dismantle", &CampaignPlayer::Dismantle},
+                                                                {"talents", &CampaignPlayer::SpendTalents},
+                                                                {"train", &CampaignPlayer::Train}};
     bool acted = false;
     for (const auto& [name, chore] : kChores) {
       if (!(this->*chore)()) continue;
@@ -145,6 +176,16 @@ void CampaignPlayer::NoteMilestones() {
     if (piece && GameEntry::Equip->GetQuality(*piece) == kTopQuality) Note("first top-quality piece");
   }
   for (size_t count = 1; count <= heroes.size(); ++count) Note(fmt::format("hero {}", count));
+  for (int index = 2; index <= kSlots; ++index) {
+    const BattleScene* slot = SlotScene(index);
+    if (slot && slot->Opened()) Note(fmt::format("slot {} opened", index));
+  }
+  if (Config().FurnaceUnlock < HighestChapter()) Note("furnace opened");
+  for (const int id : heroes) {
+    for (const DRTrain* row : Tables().GetCharacterTrainDataTable(id)) {
+      if (GameEntry::MyTrain->IsFinishedTrain(id, row->SuitId)) Note("first suit trained");
+    }
+  }
   for (int chapter = 1; chapter <= ChaptersPassed(); ++chapter) Note(fmt::format("chapter {} passed", chapter));
 }
 
@@ -342,6 +383,7 @@ bool CampaignPlayer::Dismantle() {
   // A piece is kept while some hero would wear it.
   const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
   const auto wanted = [&](int64_t piece) {
+    if (SuitPartFor(heroes, piece)) return true;
     return std::ranges::any_of(heroes, [&](int id) {
       return !m_unwearable.contains({id, piece}) &&
              StrengthOf(piece) > StrengthOf(WornOfType(*GameEntry::Character->Get(id), TypeOf(piece)));
@@ -439,6 +481,35 @@ bool CampaignPlayer::SpendTalents() {
       Note("first talent spent");
       return true;
     }
+  }
+  return false;
+}
+
+bool CampaignPlayer::Train() {
+  if (Elapsed() < m_nextTrainLook) return false;
+  m_nextTrainLook = Elapsed() + kShopLookSeconds;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    const CharacterData& hero = *GameEntry::Character->Get(id);
+    if (hero.level < Config().TrainUnlock || !GameEntry::MyTrain->HasCollecableSuitEquipment(id)) continue;
+    if (!SelectHero(id) || !TapIfReachable("TavernView/btn_train")) continue;
+    m_player.WaitFor("TrainUIForm/TrainShowSuitItem");
+    TapIfReachable("TrainUIForm/firstOpen");
+    // The first part that shows the add mark, and the first piece offered for it.
+    bool handedIn = false;
+    for (Node* part : m_player.FindAll("TrainUIForm/TrainShowSuitItem/TrainShowEquipMentItem")) {
+      const std::vector<Node*> mark = m_player.FindAll(part->Path() + "/m_goAdd");
+      if (mark.empty() || !ActiveInTree(mark.front())) continue;
+      m_player.ScrollTo(*part);
+      if (!m_player.CanReach(*part)) continue;
+      m_player.Tap(*part);
+      m_player.Advance(0.3f);
+      if (!TapIfReachable("TrainUIForm/EquipGridItem")) continue;
+      m_player.Advance(0.3f);
+      handedIn = TapIfReachable("EquipPropertyView/m_btnSelect");
+      break;
+    }
+    DismissPopups();
+    if (handedIn) return true;
   }
   return false;
 }

@@ -47,6 +47,7 @@ class CampaignPlayer {
   bool SendHeroes();
   bool CollectResults();
   bool SpendTalents();
+  bool Train();
   // Sends the idle slot's hero to that chapter.
   void ChooseChapter(const std::string& slot, int chapter);
 
@@ -68,12 +69,8 @@ class CampaignPlayer {
   double m_nextShopLook = 0;
   double m_nextBuyLook = 0;
   double m_nextTalentLook = 0;
-
- public:
-  // When each kind of box was last bought.
+  double m_nextTrainLook = 0;
   std::map<std::string, double> m_lastPurchase;
-
- private:
   std::set<std::pair<int, int64_t>> m_unwearable;
 };
 
