@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
 #include "framework/ui/UIComponent.h"
 #include "screens/hero/CallHeroUIFormData.h"
@@ -88,6 +89,15 @@ TEST_F(FormBase, FadesInOverItsFadeTimeOrAtOnceWithoutOne) {
   const UGuiForm* toast = WaitFor("TipUIForm");
   ASSERT_NE(toast, nullptr);
   EXPECT_FLOAT_EQ(Alpha(*toast), 1);
+}
+
+// A fade may be asked for after its canvas went with its form.
+TEST_F(FormBase, AFadeOrGlideOfSomethingGoneDoesNothing) {
+  UGuiForm& main = *UIExtension::GetUIForm("Main/MainView");
+  main.StartRoutine(UIExtension::FadeToAlpha(Handle<CanvasGroup>{}, 0, 0.3f));
+  main.StartRoutine(UIExtension::SmoothValue(Handle<Slider>{}, 1, 0));
+  player.Advance(0.5f);
+  EXPECT_TRUE(UIExtension::HasUIForm("Main/MainView"));
 }
 
 TEST_F(FormBase, ClosesAtOnceOrAfterFadingOut) {
