@@ -51,9 +51,11 @@ void ShopComponent::Start() {
 }
 
 #ifdef LUMENFALL_DEVELOPMENT_AIDS
-// A developer's purse: G fills it through the reward popup, the keypad's minus empties it again.
+// A developer's purse: G fills it through the reward popup, the keypad's minus empties it again. Not before the
+// currencies have been read.
 void ShopComponent::OnDeveloperKey(std::string_view key) {
   constexpr int kPurse = 10000;
+  if (!m_initFinished) return;
   if (key == "G") ShowAward(AwardUIFormData::Currency(kPurse, kPurse));
   if (key == "Keypad -") {
     GameEntry::Property->MinusGold(kPurse);
