@@ -34,11 +34,7 @@ void FurnaceScreens::KillAndRestart() {
   Begin();
 }
 
-int64_t FurnaceScreens::GivePiece(int rowId, int level) {
-  const int64_t id = GameEntry::Bag->AddEquip(rowId, level);
-  player.Frames(2);
-  return id;
-}
+int64_t FurnaceScreens::GivePiece(int rowId, int level) { return player.GivePiece(rowId, level); }
 
 int64_t FurnaceScreens::GiveForgeablePiece(int rowId, int level) {
   for (;;) {

@@ -8,7 +8,6 @@
 #include "data/CacheDataTableComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
-#include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "ui/guide/GuideStage.h"
 
@@ -51,13 +50,6 @@ class HeroPlayer : public TestPlayer {
       Heroes().AddExp(id, row->Exp - Hero(id).exp);
     }
     Frames(2);
-  }
-
-  // Into the first empty cell of the bag.
-  int64_t GivePiece(int rowId, int level) {
-    const int64_t id = GameEntry::Bag->AddEquip(rowId, level);
-    Frames(2);
-    return id;
   }
 
   int64_t Worn(int heroId, EquipType part) const {

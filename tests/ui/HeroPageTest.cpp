@@ -40,11 +40,7 @@ class HeroPage : public testing::Test {
     GameEntry::Character->SetCurrentSelectedId(kHero);
     player.Frames(3);
   }
-  int64_t GivePiece(int level = 1) {
-    const int64_t id = GameEntry::Bag->AddEquip(kSword, level);
-    player.Frames(3);
-    return id;
-  }
+  int64_t GivePiece(int level = 1) { return player.GivePiece(kSword, level); }
   std::string BagCell(int index) const { return "TavernView/BagPanel/BagSlot[" + std::to_string(index) + "]"; }
   int64_t InBag(int index) const { return GameEntry::Bag->GetBagItems().at(index).ItemId; }
   int64_t Worn() const {

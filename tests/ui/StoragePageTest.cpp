@@ -49,11 +49,7 @@ class StoragePage : public testing::Test {
     player.Tap("StorageView/FirstVisit");
   }
 
-  int64_t GivePiece(int row = kSword, int level = 1) {
-    const int64_t id = GameEntry::Bag->AddEquip(row, level);
-    player.Frames(3);
-    return id;
-  }
+  int64_t GivePiece(int row = kSword, int level = 1) { return player.GivePiece(row, level); }
   int64_t StorePiece(int index, int row = kSword) {
     const int64_t id = GivePiece(row);
     GameEntry::Bag->RemoveEquip(id);

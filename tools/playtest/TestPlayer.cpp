@@ -12,6 +12,7 @@
 #include "framework/ui/UIComponent.h"
 #include "shell/GameEntry.h"
 #include "state/PiecePlaces.h"
+#include "state/bag/BagComponent.h"
 #include "ui/guide/GuideStage.h"
 
 namespace Lumenfall {
@@ -85,6 +86,12 @@ void TestPlayer::TellTheStory() {
   // A tap before the last line is shown does nothing; one after it closes the story.
   Advance(kStorySeconds);
   if (Shows("StoryView")) Tap("StoryView");
+}
+
+int64_t TestPlayer::GivePiece(int rowId, int level) {
+  const int64_t id = GameEntry::Bag->AddEquip(rowId, level);
+  Frames(2);
+  return id;
 }
 
 // Answers that were on their way die with the process.
