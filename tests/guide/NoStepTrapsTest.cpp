@@ -162,6 +162,32 @@ TEST_F(NoStepTraps, AWearStepThatCannotBeDoneLetsThePlayerOut) {
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
+// A player who leaves the battle page while the first fight runs finds the collect step waiting on coming back.
+TEST_F(NoStepTraps, AFirstFightThatEndsOnAnotherPageBringsTheCollectStepOnTheWayBack) {
+  guide.BeforeTap = [](const std::string& popup, int) {
+    if (popup == "Tutorial5UIForm") throw StopHere{};
+  };
+  try {
+    guide.PlayToAutoFight();
+  } catch (const StopHere&) {
+  }
+  guide.BeforeTap = nullptr;
+  guide.TapWhereGuidePoints();
+  player.WaitUntil([&] { return guide.OpenGuide() == nullptr; }, "the set-out step to end");
+  TapTab("Heroes");
+  player.WaitUntil([] { return GuideStage::Has(GuideStage::kBattleFoughtKey); }, "the first fight to end", 120);
+  player.Advance(1);
+  EXPECT_EQ(guide.OpenGuide(), nullptr) << "the collect step opens over a page without the result";
+  TapTab("Battle");
+  guide.WaitForGuide("Tutorial6UIForm");
+  ASSERT_NE(guide.PointedAt(), nullptr);
+  EXPECT_EQ(guide.PointedAt()->Name(), "btn_collect");
+  guide.TapWhereGuidePoints();
+  player.WaitUntil([&] { return guide.PointedAt() && guide.PointedAt()->IsWithin(player.Find("ShopTab")); },
+                   "the guide to point at the shop tab");
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
 TEST_F(NoStepTraps, TheTalentGuideStandsAsideWhileAnotherHeroIsSelected) {
   SkipTheOpening();
   Hire(kAldric, 2);
