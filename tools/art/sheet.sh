@@ -3,6 +3,7 @@
 #   tools/art/sheet.sh [ASSETS_DIR] [OUT_DIR] [FAMILY...]
 # ASSETS_DIR defaults to build/assets, OUT_DIR to build/sheets; a family is an
 # atlas or texture folder name (monster, equip, guanka, ...), all by default.
+# Needs ImageMagick (montage, identify).
 # Pictures of like size share a sheet, FAMILY_SIZE_N.png (SIZE the bound of the
 # longer side), so that a row of small icons is not spread over large cells.
 set -euo pipefail
