@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Measures the rendered music and sounds: length, peak, whole-file RMS and the RMS of the loudest tenth of a
-second, the measure that render.py levels to. For a loop it also weighs the join, the step from its last sample
+"""Measures the rendered music and sounds: length, peak, whole-file RMS and the momentary loudness, in LUFS, of the
+loudest 0.4 s, the measure that render.py levels to (loudness.py). For a loop it also weighs the join, the step from its last sample
 back to its first against the steps inside it. Flags files that clip, stray from their score's loudness or
 click at the join.
 
@@ -15,8 +15,9 @@ import ctypes.util
 import math
 import sys
 from array import array
-from itertools import accumulate
 from pathlib import Path
+
+from loudness import momentary_max
 
 AUDIO = Path(__file__).resolve().parents[2] / "content" / "audio"
 RATE = 44100
@@ -91,15 +92,12 @@ def decibels(value):
 def measure(library, path, loops):
     samples, channels = decode(library, path)
     peak = max(map(abs, samples))
-    energy = array("d", accumulate((s * s for s in samples), initial=0))
-    # Over all channels at once, as render.py levels a stereo loop.
-    window = min(RATE // 10 * channels, len(samples))
-    loudest = max(b - a for a, b in zip(energy, energy[window:])) / window
+    energy = sum(s * s for s in samples)
     return {
         "seconds": len(samples) / channels / RATE,
         "peak": decibels(peak),
-        "rms": decibels(math.sqrt(energy[-1] / len(samples))),
-        "loudest": decibels(math.sqrt(loudest)),
+        "rms": decibels(math.sqrt(energy / len(samples))),
+        "loudness": momentary_max(samples, channels),
         "join": join_ratio(samples, channels) if loops else None,
     }
 
@@ -112,7 +110,7 @@ def targets():
             words = line.split()
             if words[:1] == ["piece"]:
                 settings = dict(w.split("=", 1) for w in words[2:] if "=" in w)
-                wanted[words[1]] = (float(settings.get("loudness", -17)), float(settings.get("loop_bars", 0)) > 0)
+                wanted[words[1]] = (float(settings.get("loudness", -18)), float(settings.get("loop_bars", 0)) > 0)
     return wanted
 
 
@@ -121,7 +119,7 @@ def main(names):
     wanted = targets()
     library = decoder()
     faults = 0
-    print(f"{'file':32} {'seconds':>8} {'peak dB':>8} {'RMS dB':>8} {'loudest':>8} {'target':>7} {'join':>5}")
+    print(f"{'file':32} {'seconds':>8} {'peak dB':>8} {'RMS dB':>8} {'LUFS':>8} {'target':>7} {'join':>5}")
     for path in paths:
         piece = f"{path.resolve().parent.name}/{path.stem}"
         target, loops = wanted.get(piece, (None, False))
@@ -129,7 +127,7 @@ def main(names):
         notes = []
         if figures["peak"] >= CLIP_DB:
             notes.append("CLIPS")
-        if target is not None and abs(figures["loudest"] - target) > TOLERANCE_DB:
+        if target is not None and abs(figures["loudness"] - target) > TOLERANCE_DB:
             notes.append("UNEVEN")
         if loops and figures["join"] > JOIN_LIMIT:
             notes.append("CLICKS")
@@ -138,7 +136,7 @@ def main(names):
         join = "" if figures["join"] is None else f"{figures['join']:.2f}"
         print(
             f"{piece:32} {figures['seconds']:8.3f} {figures['peak']:8.2f} {figures['rms']:8.2f}"
-            f" {figures['loudest']:8.2f} {shown:>7} {join:>5} {' '.join(notes)}"
+            f" {figures['loudness']:8.2f} {shown:>7} {join:>5} {' '.join(notes)}"
         )
     sys.exit(1 if faults else 0)
 
