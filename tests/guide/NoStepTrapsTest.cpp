@@ -6,9 +6,12 @@
 #include "playtest/GuidePlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/ui/UIExtension.h"
+#include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
+#include "state/equipment/EquipmentComponent.h"
 #include "ui/form/UGuiForm.h"
 #include "ui/form/UIFormExtension.h"
+#include "ui/guide/GuideHole.h"
 #include "ui/guide/GuideStage.h"
 
 namespace Lumenfall {
@@ -132,6 +135,30 @@ TEST_F(NoStepTraps, AHeroHiredWithoutTheGuidesNoteSkipsTheRecruitStep) {
   guide.TapWhereGuidePoints();
   guide.WaitForGuide("Tutorial2UIForm");
   EXPECT_EQ(GameEntry::Character->GetCharacterIdList().size(), 1u);
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
+// The wear button answers a piece above the hero's level with a toast alone: the dimming lifts, and the battle tab
+// still moves the guide on.
+TEST_F(NoStepTraps, AWearStepThatCannotBeDoneLetsThePlayerOut) {
+  guide.BeforeTap = [](const std::string& popup, int) {
+    if (popup == "Tutorial4UIForm") throw StopHere{};
+  };
+  try {
+    guide.PlayToAutoFight();
+  } catch (const StopHere&) {
+  }
+  guide.BeforeTap = nullptr;
+  const int64_t piece = GameEntry::Bag->GetBagItems().front().ItemId;
+  GameEntry::Equip->GetEquip(piece)->Level = 99;
+  guide.TapWhereGuidePoints();
+  EXPECT_EQ(player.TextOf("TipUIForm"), "Your hero is not experienced enough to wear this yet.");
+  player.Advance(GuideHole::kGraceSeconds + 0.5f);
+  EXPECT_EQ(guide.PointedAt(), nullptr) << "the screen stays dimmed around a button that does nothing";
+  player.TapAt({0, 600});  // On the details' dimming, above them.
+  player.WaitUntil([&] { return !player.Shows("EquipPropertyView"); }, "the details to close");
+  TapTab("Battle");
+  guide.WaitForGuide("SelectForceTutorialUIForm");
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 

@@ -136,6 +136,13 @@ struct SdlWindow::State {
     if (key.sym == SDLK_v && key.mod & KMOD_CTRL) keyboard.OnTyped(clipboard.GetText());
   }
 
+  // A key that no text field takes goes to the developer's aids, in a copy that has them.
+  static void OnFreeKey([[maybe_unused]] Engine& engine, [[maybe_unused]] const SDL_Event& event) {
+#ifdef LUMENFALL_DEVELOPMENT_AIDS
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) engine.KeyPressed.Emit(SDL_GetKeyName(event.key.keysym.sym));
+#endif
+  }
+
   void OnEvent(Engine& engine, const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
@@ -155,7 +162,11 @@ struct SdlWindow::State {
         break;
       case SDL_TEXTINPUT:
       case SDL_KEYDOWN:
-        if (KeyboardHandler* keyboard = engine.Pointer().Keyboard()) OnKey(*keyboard, event);
+        if (KeyboardHandler* keyboard = engine.Pointer().Keyboard()) {
+          OnKey(*keyboard, event);
+        } else {
+          OnFreeKey(engine, event);
+        }
         break;
     }
   }

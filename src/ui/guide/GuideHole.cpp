@@ -4,6 +4,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/time/Task.h"
+#include "engine/widgets/Button.h"
 
 namespace Lumenfall {
 
@@ -23,11 +24,23 @@ void GuideHole::Bind(Fields& field) {
   field("m_dim", m_dim);
 }
 
-void GuideHole::OnEnabled() { m_missingFor = 0; }
+void GuideHole::OnEnabled() {
+  m_missingFor = 0;
+  m_sinceTap = -1;
+}
 
 void GuideHole::SetTarget(std::string target) {
   Target = std::move(target);
   m_missingFor = 0;
+  m_sinceTap = -1;
+}
+
+void GuideHole::WatchTaps(Node& target) {
+  if (m_watched.Get() == &target) return;
+  if (auto* before = m_watched ? m_watched->Get<Button>() : nullptr) before->Clicked.Disconnect(this);
+  m_watched = &target;
+  m_sinceTap = -1;
+  if (auto* button = target.Get<Button>()) button->Clicked.Connect(this, [this] { m_sinceTap = 0; });
 }
 
 Node* GuideHole::FindTarget() const {
@@ -63,9 +76,12 @@ Rect GuideHole::HoleAndFinger() const {
 bool GuideHole::Blocking() const { return m_dim && m_dim->Active(); }
 
 void GuideHole::LateUpdate() {
+  Node* target = FindTarget();
   const Rect hole = Hole();
   m_missingFor = hole.Empty() ? m_missingFor + DeltaTime() : 0;
-  if (m_dim) m_dim->SetActive(m_missingFor < kGraceSeconds);
+  if (target) WatchTaps(*target);
+  if (m_sinceTap >= 0) m_sinceTap += DeltaTime();
+  if (m_dim) m_dim->SetActive(m_missingFor < kGraceSeconds && m_sinceTap < kGraceSeconds);
   // Folded rather than hidden, so that the popup alone says whether a finger is shown.
   if (Finger) Finger->SetScale(hole.Empty() ? 0.0f : 1.0f);
   if (hole.Empty()) return;

@@ -37,10 +37,14 @@ class GuideHole : public Behaviour {
 
  private:
   void PlaceFinger(const Rect& hole);
+  void WatchTaps(Node& target);
 
   Handle<Node> Finger;
   Handle<Node> m_dim;
   float m_missingFor = 0;
+  Handle<Node> m_watched;
+  // Seconds since the control was tapped while the guide stayed as it was; negative while it was not.
+  float m_sinceTap = -1;
 };
 
 }  // namespace Lumenfall

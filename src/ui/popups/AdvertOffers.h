@@ -18,6 +18,7 @@ class AdvertOffer : public BannerPopupForm {
 
  protected:
   virtual void Accept() = 0;
+  bool StretchesOnResume() const override { return true; }
 
   template <class Success>
   void CloseOn();
@@ -71,6 +72,7 @@ class WatchAdOpenFreeBoxTipUIForm : public UGuiForm {
 
  private:
   bool ShowsBanner() const override { return true; }
+  bool StretchesOnResume() const override { return true; }
   void OnClickedAdButton();
 
   std::optional<int> Index;

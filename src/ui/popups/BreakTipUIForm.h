@@ -13,6 +13,7 @@ class BreakTipUIForm : public UGuiForm {
 
  private:
   bool ShowsBanner() const override { return true; }
+  bool StretchesOnResume() const override { return true; }
   void Answer(const std::function<void(BreakTipUIForm&)>& callback);
 
   BreakTipUIFormData m_data;

@@ -133,17 +133,21 @@ class BenchPlayer : public TestPlayer {
   void CloseWindow() { m_window.reset(); }
   void StartTiming() {
     FrameTimes.clear();
+    DrawTimes.clear();
     m_last = Stopwatch::now();
   }
 
   bool drawing = false;
   std::vector<double> FrameTimes;
+  std::vector<double> DrawTimes;
 
  private:
   void AfterFrame() override {
     if (!drawing || !m_window) return;
+    const auto before = Stopwatch::now();
     m_window->Present(GetGame().GetEngine());
     const auto now = Stopwatch::now();
+    DrawTimes.push_back(Seconds(now - before).count());
     FrameTimes.push_back(Seconds(now - std::exchange(m_last, now)).count());
   }
 
@@ -192,6 +196,8 @@ void MeasureDrawing(BenchPlayer& player, const BenchOptions& options, nlohmann::
   }
   report["game_median_frame"] = Median(player.FrameTimes);
   report["game_p99_frame"] = Percentile(player.FrameTimes, 0.99);
+  report["game_median_draw"] = Median(player.DrawTimes);
+  report["game_p99_draw"] = Percentile(player.DrawTimes, 0.99);
 }
 
 void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {

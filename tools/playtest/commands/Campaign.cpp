@@ -10,6 +10,7 @@
 #include "playtest/commands/CampaignPlayer.h"
 #include "playtest/commands/Command.h"
 #include "shell/GameEntry.h"
+#include "state/Common.h"
 #include "state/character/CharacterComponent.h"
 
 namespace Lumenfall {
@@ -21,7 +22,6 @@ constexpr double kFirstVisitSeconds = 30 * 60;
 constexpr double kVisitSeconds = 15 * 60;
 // When the visits of a day begin, in hours after the first launch's time of day.
 constexpr double kVisitHours[] = {0, 4, 9, 13};
-constexpr int kLastChapter = 20;
 // Larger frames than the screen's: the fights keep their fixed step, and only the drawing is coarser.
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kFramesPerPlacesCheck = 600;
@@ -75,7 +75,7 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
     days.push_back(
         nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
     fmt::print("day {}: chapter {}, hero levels {}\n", day + 1, campaign.HighestChapter(), fmt::join(levels, " "));
-    if (!finishedDay && campaign.ChaptersPassed() >= kLastChapter) finishedDay = day + 1;
+    if (!finishedDay && campaign.ChaptersPassed() >= Tables().Stage.back().Id()) finishedDay = day + 1;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 
@@ -102,6 +102,9 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
     std::ranges::sort(sorted);
     report["fight_seconds"] = {{"median", sorted[sorted.size() / 2]}, {"longest", sorted.back()}};
   }
+  nlohmann::ordered_json lastBought = nlohmann::ordered_json::object();
+  for (const auto& [currency, at] : campaign.LastPurchase()) lastBought[currency] = at / kDay;
+  report["last_box_bought_day"] = lastBought;
   report["game_seconds_per_second"] = campaign.Elapsed() / wall;
   report["finished_day"] = finishedDay ? nlohmann::ordered_json(*finishedDay) : nlohmann::ordered_json();
   report["longest_stall_days"] = longestStall / kDay;

@@ -7,9 +7,11 @@
 
 #include "battle/views/slot/BattleScene.h"
 #include "shell/GameEntry.h"
+#include "state/Common.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
+#include "state/train/TrainComponent.h"
 #include "ui/main/MainView.h"
 
 namespace Lumenfall {
@@ -19,7 +21,8 @@ namespace {
 constexpr float kLookSeconds = 2;
 constexpr double kShopLookSeconds = 300;
 constexpr int kSlots = 3;
-constexpr int kLastChapter = 20;
+// The bag is cleared of unwanted pieces when fewer cells than this are left.
+constexpr int kEmptyCellsKept = 3;
 
 const char* const kPopupsToDecline[] = {"WatchAdOpenFreeBoxTipUIForm",
                                         "FreeBoxTimeSpeedUpUIForm",
@@ -76,6 +79,20 @@ BattleScene* SlotScene(int index) {
   return node ? node->Get<BattleScene>() : nullptr;
 }
 
+// Whether some hero's training still needs this very piece: a part not handed in, at the suit's level.
+bool SuitPartFor(const std::vector<int>& heroes, int64_t pieceId) {
+  const EquipRef piece = GameEntry::Equip->GetEquip(pieceId);
+  if (!piece) return false;
+  for (const int id : heroes) {
+    for (const DRTrain* row : Tables().GetCharacterTrainDataTable(id)) {
+      const DRSuit* suit = Tables().GetSuitDataRow(row->SuitId);
+      if (!suit || row->LimitLevel != piece->Level || !std::ranges::count(suit->SuitPart, piece->CfgId)) continue;
+      if (!GameEntry::MyTrain->Item(id, row->SuitId, piece->CfgId)) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void CampaignPlayer::StartClock() { m_started = m_player.Clock.Now(); }
@@ -86,7 +103,17 @@ double CampaignPlayer::Elapsed() const {
 
 int CampaignPlayer::HighestChapter() const { return GameEntry::Character->GetMaxDeblockedStage(); }
 
-int CampaignPlayer::ChaptersPassed() const { return HighestChapter() - 1; }
+int CampaignPlayer::ChaptersPassed() const {
+  // Beating a chapter's last step opens the next one; the last chapter has no next, so its steps tell.
+  const int highest = HighestChapter();
+  const DRStage* stage = FindRow<DRStage>(highest);
+  if (!stage || Tables().Stage.size() == 0 || highest != Tables().Stage.back().Id()) return highest - 1;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    const ChapterSteps& steps = GameEntry::Character->Get(id)->chapterDic;
+    if (steps.contains(highest) && steps.at(highest) >= stage->Mength) return highest;
+  }
+  return highest - 1;
+}
 
 void CampaignPlayer::PlayFor(double seconds) {
   const double end = Elapsed() + seconds;
@@ -102,12 +129,17 @@ void CampaignPlayer::PlayFor(double seconds) {
   while (Elapsed() < end) {
     // One thing at a time, the most pressing first, as a person would.
     using Chore = bool (CampaignPlayer::*)();
-    static constexpr std::pair<const char*, Chore> kChores[] = {
-        {"guide", &CampaignPlayer::FollowGuide},      {"rewards", &CampaignPlayer::CloseRewards},
-        {"results", &CampaignPlayer::CollectResults}, {"recruit", &CampaignPlayer::Recruit},
-        {"wear", &CampaignPlayer::WearBetter},        {"send", &CampaignPlayer::SendHeroes},
-        {"free box", &CampaignPlayer::OpenFreeBox},   {"buy box", &CampaignPlayer::BuyBox},
-        {"dismantle", &CampaignPlayer::Dismantle},    {"talents", &CampaignPlayer::SpendTalents}};
+    static constexpr std::pair<const char*, Chore> kChores[] = {{"guide", &CampaignPlayer::FollowGuide},
+                                                                {"rewards", &CampaignPlayer::CloseRewards},
+                                                                {"results", &CampaignPlayer::CollectResults},
+                                                                {"recruit", &CampaignPlayer::Recruit},
+                                                                {"wear", &CampaignPlayer::WearBetter},
+                                                                {"send", &CampaignPlayer::SendHeroes},
+                                                                {"free box", &CampaignPlayer::OpenFreeBox},
+                                                                {"buy box", &CampaignPlayer::BuyBox},
+                                                                {"dismantle", &CampaignPlayer::Dismantle},
+                                                                {"talents", &CampaignPlayer::SpendTalents},
+                                                                {"train", &CampaignPlayer::Train}};
     bool acted = false;
     for (const auto& [name, chore] : kChores) {
       if (!(this->*chore)()) continue;
@@ -139,7 +171,21 @@ void CampaignPlayer::NoteMilestones() {
       Note("first piece worn");
     }
   }
+  for (const BagItemData& cell : GameEntry::Bag->GetBagItems()) {
+    const EquipRef piece = cell.ItemId ? GameEntry::Equip->GetEquip(cell.ItemId) : EquipRef{};
+    if (piece && GameEntry::Equip->GetQuality(*piece) == kTopQuality) Note("first top-quality piece");
+  }
   for (size_t count = 1; count <= heroes.size(); ++count) Note(fmt::format("hero {}", count));
+  for (int index = 2; index <= kSlots; ++index) {
+    const BattleScene* slot = SlotScene(index);
+    if (slot && slot->Opened()) Note(fmt::format("slot {} opened", index));
+  }
+  if (Config().FurnaceUnlock < HighestChapter()) Note("furnace opened");
+  for (const int id : heroes) {
+    for (const DRTrain* row : Tables().GetCharacterTrainDataTable(id)) {
+      if (GameEntry::MyTrain->IsFinishedTrain(id, row->SuitId)) Note("first suit trained");
+    }
+  }
   for (int chapter = 1; chapter <= ChaptersPassed(); ++chapter) Note(fmt::format("chapter {} passed", chapter));
 }
 
@@ -205,21 +251,27 @@ bool CampaignPlayer::FollowGuide() {
 }
 
 bool CampaignPlayer::DismissPopups() {
-  bool dismissed = false;
-  for (Node* group : m_player.FindAll("Popup")) {
-    for (int i = 0; i < group->ChildCount(); ++i) {
-      Node& popup = group->Child(i);
-      if (!popup.Active() || popup.Name().find("Tutorial") != std::string::npos) continue;
-      // The dimmed edge of the screen closes a popup that has no button for it.
-      for (Node* dim : m_player.FindAll(popup.Path() + "/Dim")) {
-        const Rect edge = dim->WorldRect();
-        m_player.TapAt(Vec2{(edge.min.x + edge.max.x) / 2, edge.min.y + (edge.max.y - edge.min.y) * 0.02f});
-        m_player.Advance(0.3f);
-        dismissed = true;
+  const auto openPopups = [this] {
+    std::vector<std::string> open;
+    for (Node* group : m_player.FindAll("Popup")) {
+      for (int i = 0; i < group->ChildCount(); ++i) {
+        const Node& popup = group->Child(i);
+        if (popup.Active() && popup.Name().find("Tutorial") == std::string::npos) open.push_back(popup.Path());
       }
     }
+    return open;
+  };
+  const std::vector<std::string> before = openPopups();
+  for (auto popup = before.rbegin(); popup != before.rend(); ++popup) {
+    if (TapIfReachable(*popup + "/Close")) continue;
+    // The dimmed edge of the screen closes a popup that has no button for it.
+    for (Node* dim : m_player.FindAll(*popup + "/Dim")) {
+      const Rect edge = dim->WorldRect();
+      m_player.TapAt(Vec2{(edge.min.x + edge.max.x) / 2, edge.min.y + (edge.max.y - edge.min.y) * 0.02f});
+      m_player.Advance(0.3f);
+    }
   }
-  return dismissed;
+  return openPopups().size() < before.size();
 }
 
 bool CampaignPlayer::CloseRewards() {
@@ -274,7 +326,30 @@ bool CampaignPlayer::OpenFreeBox() {
   return false;
 }
 
-bool CampaignPlayer::BuyBox() { return false; }
+bool CampaignPlayer::BuyBox() {
+  if (Elapsed() < m_nextBuyLook || !GameEntry::Bag->HasEmptyGrid()) return false;
+  m_nextBuyLook = Elapsed() + kShopLookSeconds;
+  if (!OpenPage("Shop")) return false;
+  // The dearest box that the purse allows, diamonds before gold.
+  for (const char* kind : {"DiamondBoxItem", "GoldBoxItem"}) {
+    std::vector<Node*> boxes = m_player.FindAll(kind);
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+      m_player.ScrollTo(**box);
+      if (!m_player.CanReach(**box)) continue;
+      m_player.Tap(**box);
+      m_player.Advance(0.5f);
+      TapIfReachable("m_btnConfirm");
+      m_player.Advance(0.5f);
+      if (m_player.Shows("AwardUIForm")) {
+        Note(std::string(kind) == "GoldBoxItem" ? "first box bought with gold" : "first box bought with diamonds");
+        m_lastPurchase[std::string(kind) == "GoldBoxItem" ? "gold" : "diamonds"] = Elapsed();
+        return true;
+      }
+      DismissPopups();
+    }
+  }
+  return false;
+}
 
 bool CampaignPlayer::WearBetter() {
   const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
@@ -285,10 +360,7 @@ bool CampaignPlayer::WearBetter() {
       const int64_t piece = cells[cell].ItemId;
       if (m_unwearable.contains({heroes[heroIndex], piece})) continue;
       if (piece == 0 || StrengthOf(piece) <= StrengthOf(WornOfType(hero, TypeOf(piece)))) continue;
-      OpenPage("Heroes");
-      if (GameEntry::Character->GetCurrentSelectedId() != heroes[heroIndex]) {
-        if (!TapIfReachable(fmt::format("TavernView/Hero{}/m_btnHero", heroIndex))) return false;
-      }
+      if (!SelectHero(heroes[heroIndex])) return false;
       const std::string slot = fmt::format("TavernView/BagSlot[{}]", cell);
       if (!m_player.Shows(slot)) return false;
       m_player.ScrollTo(slot);
@@ -304,7 +376,35 @@ bool CampaignPlayer::WearBetter() {
   return false;
 }
 
-bool CampaignPlayer::Dismantle() { return false; }
+bool CampaignPlayer::Dismantle() {
+  const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
+  const int empty = static_cast<int>(std::ranges::count(cells, int64_t{0}, &BagItemData::ItemId));
+  if (empty > kEmptyCellsKept) return false;
+  // A piece is kept while some hero would wear it.
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  const auto wanted = [&](int64_t piece) {
+    if (SuitPartFor(heroes, piece)) return true;
+    return std::ranges::any_of(heroes, [&](int id) {
+      return !m_unwearable.contains({id, piece}) &&
+             StrengthOf(piece) > StrengthOf(WornOfType(*GameEntry::Character->Get(id), TypeOf(piece)));
+    });
+  };
+  std::vector<size_t> unwanted;
+  for (size_t cell = 0; cell < cells.size(); ++cell) {
+    if (cells[cell].ItemId != 0 && !wanted(cells[cell].ItemId)) unwanted.push_back(cell);
+  }
+  if (unwanted.empty() || !OpenPage("Heroes") || !TapIfReachable("TavernView/Break")) return false;
+  for (const size_t cell : unwanted) {
+    const std::string slot = fmt::format("TavernView/BagSlot[{}]", cell);
+    m_player.ScrollTo(slot);
+    TapIfReachable(slot);
+  }
+  const int before = GameEntry::Bag->GetEquipCount();
+  TapIfReachable("TavernView/Break");
+  TapIfReachable("BreakTipUIForm/m_btnConfirm");
+  DismissPopups();
+  return GameEntry::Bag->GetEquipCount() < before;
+}
 
 bool CampaignPlayer::SendHeroes() {
   const auto ready = [](int id) {
@@ -352,6 +452,66 @@ void CampaignPlayer::ChooseChapter(const std::string& slot, int chapter) {
   DismissPopups();
 }
 
-bool CampaignPlayer::SpendTalents() { return false; }
+bool CampaignPlayer::SelectHero(int id) {
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  const auto at = std::ranges::find(heroes, id);
+  if (at == heroes.end() || !OpenPage("Heroes")) return false;
+  if (GameEntry::Character->GetCurrentSelectedId() == id) return true;
+  TapIfReachable(fmt::format("TavernView/Hero{}/m_btnHero", at - heroes.begin()));
+  return GameEntry::Character->GetCurrentSelectedId() == id;
+}
+
+bool CampaignPlayer::SpendTalents() {
+  if (Elapsed() < m_nextTalentLook) return false;
+  m_nextTalentLook = Elapsed() + kShopLookSeconds;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    const int points = GameEntry::Character->GetCharacterSurplusTalentPoint(id);
+    if (points <= 0 || !SelectHero(id) || !TapIfReachable("TavernView/btn_talent")) continue;
+    // The first talent that takes the point, tier by tier.
+    for (Node* talent : m_player.FindAll("DowerUIForm/DowerIconItem")) {
+      if (!m_player.CanReach(*talent)) continue;
+      m_player.Tap(*talent);
+      m_player.Advance(0.3f);
+      TapIfReachable("DowerInfoUIForm/m_btnUpgrade");
+      TapIfReachable("DowerInfoUIForm/Close");
+      if (GameEntry::Character->GetCharacterSurplusTalentPoint(id) < points) break;
+    }
+    DismissPopups();
+    if (GameEntry::Character->GetCharacterSurplusTalentPoint(id) < points) {
+      Note("first talent spent");
+      return true;
+    }
+  }
+  return false;
+}
+
+bool CampaignPlayer::Train() {
+  if (Elapsed() < m_nextTrainLook) return false;
+  m_nextTrainLook = Elapsed() + kShopLookSeconds;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    const CharacterData& hero = *GameEntry::Character->Get(id);
+    if (hero.level < Config().TrainUnlock || !GameEntry::MyTrain->HasCollecableSuitEquipment(id)) continue;
+    if (!SelectHero(id) || !TapIfReachable("TavernView/btn_train")) continue;
+    m_player.WaitFor("TrainUIForm/TrainShowSuitItem");
+    TapIfReachable("TrainUIForm/firstOpen");
+    // The first part that shows the add mark, and the first piece offered for it.
+    bool handedIn = false;
+    for (Node* part : m_player.FindAll("TrainUIForm/TrainShowSuitItem/TrainShowEquipMentItem")) {
+      const std::vector<Node*> mark = m_player.FindAll(part->Path() + "/m_goAdd");
+      if (mark.empty() || !ActiveInTree(mark.front())) continue;
+      m_player.ScrollTo(*part);
+      if (!m_player.CanReach(*part)) continue;
+      m_player.Tap(*part);
+      m_player.Advance(0.3f);
+      if (!TapIfReachable("TrainUIForm/EquipGridItem")) continue;
+      m_player.Advance(0.3f);
+      handedIn = TapIfReachable("EquipPropertyView/m_btnSelect");
+      break;
+    }
+    DismissPopups();
+    if (handedIn) return true;
+  }
+  return false;
+}
 
 }  // namespace Lumenfall

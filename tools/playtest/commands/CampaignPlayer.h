@@ -28,6 +28,8 @@ class CampaignPlayer {
   // The highest chapter that any hero has reached.
   int HighestChapter() const;
   int ChaptersPassed() const;
+  // When a box was last bought with "gold" and with "diamonds".
+  const std::map<std::string, double>& LastPurchase() const { return m_lastPurchase; }
   // Seconds of each ordinary fight that ended while the player watched.
   const std::vector<double>& FightSeconds() const { return m_fightSeconds; }
 
@@ -45,10 +47,13 @@ class CampaignPlayer {
   bool SendHeroes();
   bool CollectResults();
   bool SpendTalents();
+  bool Train();
   // Sends the idle slot's hero to that chapter.
   void ChooseChapter(const std::string& slot, int chapter);
 
   bool OpenPage(const std::string& tab);
+  // Opens the hero page on that hero.
+  bool SelectHero(int id);
   bool TapIfReachable(const std::string& path);
   void NoteMilestones();
   void Note(const std::string& name);
@@ -62,6 +67,10 @@ class CampaignPlayer {
   std::vector<double> m_fightSeconds;
   std::map<int, double> m_fightBegan;
   double m_nextShopLook = 0;
+  double m_nextBuyLook = 0;
+  double m_nextTalentLook = 0;
+  double m_nextTrainLook = 0;
+  std::map<std::string, double> m_lastPurchase;
   std::set<std::pair<int, int64_t>> m_unwearable;
 };
 
