@@ -67,6 +67,14 @@ double ResidentMemory() {
   return 0;
 }
 
+// Reading a pixel back waits for the frame to be drawn: a driver that draws on threads of its own otherwise only
+// queues the work, and the time would be spent in whichever frame happens to need the queue emptied.
+void FinishDrawing(SDL_Renderer* renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 // The least a window of this size can do each frame: one backdrop and a crowd of sprites, on the same driver.
 nlohmann::ordered_json BareWindow(const BenchOptions& options) {
   const auto launched = Stopwatch::now();
@@ -92,6 +100,7 @@ nlohmann::ordered_json BareWindow(const BenchOptions& options) {
       SDL_RenderCopyF(renderer, sprite, nullptr, &place);
     }
     SDL_RenderPresent(renderer);
+    FinishDrawing(renderer);
   };
   draw();
   const Seconds firstFrame = Stopwatch::now() - launched;
@@ -146,6 +155,7 @@ class BenchPlayer : public TestPlayer {
     if (!drawing || !m_window) return;
     const auto before = Stopwatch::now();
     m_window->Present(GetGame().GetEngine());
+    m_window->Finish();
     const auto now = Stopwatch::now();
     DrawTimes.push_back(Seconds(now - before).count());
     FrameTimes.push_back(Seconds(now - std::exchange(m_last, now)).count());
@@ -184,6 +194,8 @@ void MeasureDrawing(BenchPlayer& player, const BenchOptions& options, nlohmann::
   for (int frame = 0; static_cast<int>(player.FrameTimes.size()) < options.frames; ++frame) {
     if (frame % kFramesOnAPage == kFramesOnAPage - 1) {
       const std::string tab = kTabs[(frame / kFramesOnAPage) % kTabs.size()];
+      // A page's first visit opens a hint over everything; the player taps it away.
+      if (player.Shows("TutorialFirstOpen/Dim")) player.Tap("TutorialFirstOpen/Dim");
       const auto tapped = Stopwatch::now();
       player.Tap(tab + "Tab/m_btnSelect");
       const double seconds = Seconds(Stopwatch::now() - tapped).count();
