@@ -74,7 +74,11 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
       levels.push_back(GameEntry::Character->Get(id)->level);
     days.push_back(
         nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
-    fmt::print("day {}: chapter {}, hero levels {}\n", day + 1, campaign.HighestChapter(), fmt::join(levels, " "));
+    // One bar a day: the highest chapter reached, out of all of them.
+    const int chapters = static_cast<int>(Tables().Stage.size());
+    const int reached = campaign.HighestChapter();
+    fmt::print("day {:>2} |{:<{}}| chapter {:>2}{}, hero levels {}\n", day + 1, std::string(reached, '#'), chapters,
+               reached, campaign.ChaptersPassed() >= chapters ? " passed" : "", fmt::join(levels, " "));
     if (!finishedDay && campaign.ChaptersPassed() >= Tables().Stage.back().Id()) finishedDay = day + 1;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -100,7 +104,12 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
   if (!fights.empty()) {
     std::vector<double> sorted = fights;
     std::ranges::sort(sorted);
-    report["fight_seconds"] = {{"median", sorted[sorted.size() / 2]}, {"longest", sorted.back()}};
+    const auto longer = [&](double seconds) { return sorted.end() - std::ranges::upper_bound(sorted, seconds); };
+    report["fight_seconds"] = {{"median", sorted[sorted.size() / 2]},
+                               {"longest", sorted.back()},
+                               {"over_15", longer(15)},
+                               {"over_60", longer(60)},
+                               {"over_120", longer(120)}};
   }
   nlohmann::ordered_json lastBought = nlohmann::ordered_json::object();
   for (const auto& [currency, at] : campaign.LastPurchase()) lastBought[currency] = at / kDay;

@@ -10,6 +10,8 @@
 
 namespace Lumenfall {
 
+class BattleScene;
+
 // A sensible player who never takes a rewarded video. It acts only through the pointer, and reads the records only to
 // choose what to do next.
 class CampaignPlayer {
@@ -65,7 +67,17 @@ class CampaignPlayer {
   std::vector<std::pair<std::string, double>> m_milestones;
   std::map<std::string, bool> m_seen;
   std::vector<double> m_fightSeconds;
-  std::map<int, double> m_fightBegan;
+  struct Fight {
+    int step = 0;
+    double began = 0;
+  };
+  struct Watched {
+    const BattleScene* scene = nullptr;
+    const Node* health = nullptr;
+  };
+  // Each slot's fight under way, and where its slot and enemy health bar are.
+  std::map<int, Fight> m_fights;
+  std::map<int, Watched> m_watched;
   double m_nextShopLook = 0;
   double m_nextBuyLook = 0;
   double m_nextTalentLook = 0;
