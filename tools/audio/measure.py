@@ -115,6 +115,8 @@ def targets():
 
 
 def main(names):
+    if any(name in ("-h", "--help") for name in names):
+        sys.exit(print(__doc__))
     paths = [Path(n) for n in names] or sorted(AUDIO.glob("Music/*.mp3")) + sorted(AUDIO.glob("UISounds/*.mp3"))
     wanted = targets()
     library = decoder()
