@@ -327,14 +327,20 @@ bool CampaignPlayer::OpenFreeBox() {
   m_nextShopLook = Elapsed() + kShopLookSeconds;
   if (!GameEntry::Bag->HasEmptyGrid()) return false;
   OpenPage("Shop");
-  for (Node* box : m_player.FindAll("FreeBoxItem")) {
-    if (!m_player.CanReach(*box)) continue;
-    m_player.Tap(*box);
+  // Every box that is ready, while the bag has room.
+  bool opened = false;
+  // Opening one may rebuild the row, so each box is looked up afresh.
+  const size_t boxes = m_player.FindAll("FreeBoxItem").size();
+  for (size_t index = 0; index < boxes; ++index) {
+    const std::vector<Node*> found = m_player.FindAll("FreeBoxItem");
+    if (index >= found.size() || !GameEntry::Bag->HasEmptyGrid()) break;
+    if (!m_player.CanReach(*found[index])) continue;
+    m_player.Tap(*found[index]);
     m_player.Advance(0.5f);
-    if (m_player.Shows("AwardUIForm")) return true;
+    opened = m_player.Shows("AwardUIForm") || opened;
     CloseRewards();
   }
-  return false;
+  return opened;
 }
 
 bool CampaignPlayer::BuyBox() {
@@ -368,6 +374,7 @@ bool CampaignPlayer::BuyBox() {
 }
 
 bool CampaignPlayer::WearBetter() {
+  if (m_bare) return false;
   const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
   const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
   for (size_t heroIndex = 0; heroIndex < heroes.size(); ++heroIndex) {

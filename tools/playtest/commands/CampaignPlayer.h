@@ -16,7 +16,9 @@ class BattleScene;
 // choose what to do next.
 class CampaignPlayer {
  public:
-  explicit CampaignPlayer(TestPlayer& player, bool trace = false) : m_player(player), m_trace(trace) {}
+  // A bare player puts on nothing but what the guide makes it wear.
+  explicit CampaignPlayer(TestPlayer& player, bool trace = false, bool bare = false)
+      : m_player(player), m_trace(trace), m_bare(bare) {}
 
   // Plays one visit of the given length, the game already running.
   void PlayFor(double seconds);
@@ -63,6 +65,7 @@ class CampaignPlayer {
 
   TestPlayer& m_player;
   bool m_trace;
+  bool m_bare;
   DateTime m_started{};
   std::vector<std::pair<std::string, double>> m_milestones;
   std::map<std::string, bool> m_seen;
