@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
 #include "app/Game.h"
 #include "battle/BattleRecords.h"
+#include "data/CacheDataTableComponent.h"
 #include "engine/sdl/SdlWindow.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/Saves.h"
@@ -32,6 +34,9 @@ constexpr int kFramesPerSecond = 60;
 constexpr PixelSize kScreen{750, 1334};
 constexpr int kSlots = 3;
 constexpr int kPowerForHours = 100000;
+// Experience enough to reach the highest level.
+constexpr int kLevellingGifts = 8;
+constexpr int kLargestGift = std::numeric_limits<int>::max();
 constexpr int kSpriteSide = 80;
 constexpr double kHour = 3600;
 // Between page changes while the frames are timed.
@@ -165,12 +170,17 @@ class BenchPlayer : public TestPlayer {
   Stopwatch::time_point m_last;
 };
 
-// A finished save with a hero in each adventure slot and power enough for hours of fights.
+// A finished save with a hero of the highest level in each adventure slot, on the last chapter, with power enough for
+// hours of fights. Passing the last chapter opens no other, which would stop the fights.
 void PrepareBusiestSave(BenchPlayer& player) {
   player.Start();
   PrepareSave(player, SaveStage::Finished);
+  int last = 1;
+  while (GameEntry::MyCDT->GetStageDataRowById(last + 1)) ++last;
   for (int slot = 1; slot <= kSlots; ++slot) {
     BattleData::StoreHero(slot, slot);
+    GameEntry::Character->SetCharacterChapterData(slot, last, 1);
+    for (int gift = 0; gift < kLevellingGifts; ++gift) GameEntry::Character->AddExp(slot, kLargestGift);
     GameEntry::Character->AddCharacterPower(slot, kPowerForHours);
   }
   player.Frames(2);
