@@ -92,7 +92,6 @@ class Engine {
 
   const Platform& GetPlatform() const { return m_platform; }
   Node& Root() const;
-  Scene& GetScene() const { return *m_scene; }
   Scheduler& GetScheduler() const { return *m_scheduler; }
   AssetLibrary& Assets() const { return *m_assets; }
   Fonts& GetFonts() const { return *m_fonts; }

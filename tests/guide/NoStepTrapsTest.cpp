@@ -29,14 +29,7 @@ class NoStepTraps : public testing::Test {
  protected:
   NoStepTraps() {
     player.Start();
-    TellTheStory();
-  }
-
-  void TellTheStory() {
-    if (!player.Shows("StoryView")) return;
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
+    player.TellTheStory();
   }
 
   // As if the guide had been played long ago: its chain is over and nothing of it is open.
@@ -79,9 +72,7 @@ TEST(KillingTheGame, AtAnyStepOfTheOpeningLeavesAGameThatCanBePlayedOn) {
       killedIn = popup;
       throw StopHere{};
     };
-    fresh.Tap("StoryView");
-    fresh.Advance(6);
-    fresh.Tap("StoryView");
+    fresh.TellTheStory();
     try {
       follower.PlayToAutoFight();
       break;
@@ -90,11 +81,7 @@ TEST(KillingTheGame, AtAnyStepOfTheOpeningLeavesAGameThatCanBePlayedOn) {
     SCOPED_TRACE(killedIn);
     const bool recruited = GuideStage::Has(GuideStage::kRecruitedKey);
     fresh.KillAndRestart();
-    if (fresh.Shows("StoryView")) {
-      fresh.Tap("StoryView");
-      fresh.Advance(6);
-      fresh.Tap("StoryView");
-    }
+    fresh.TellTheStory();
     fresh.Advance(2);
     GuidePlayer after(fresh);
     if (recruited) {

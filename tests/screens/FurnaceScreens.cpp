@@ -19,11 +19,7 @@ FurnaceScreens::FurnaceScreens(int chapter, PlayerOptions options) : player(std:
 
 void FurnaceScreens::Begin() {
   player.Start();
-  if (player.Shows("StoryView")) {
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
-  }
+  player.TellTheStory();
   GuideStage::Set(GuideStage::kStageKey, GuideStage::kFinished);
   CharacterComponent& heroes = *GameEntry::Character;
   if (!heroes.Get(kHero)) heroes.HireCharacter(kHero);

@@ -19,9 +19,7 @@ class HeroPlayer : public TestPlayer {
  public:
   explicit HeroPlayer(PlayerOptions options = {}) : TestPlayer(std::move(options)) {
     Start();
-    Tap("StoryView");
-    Advance(kStorySeconds);
-    Tap("StoryView");
+    TellTheStory();
     GuideStage::Set(GuideStage::kDone);
     for (const std::string_view guide : {GuideStage::kTalent1Key, GuideStage::kTalent2Key})
       GuideStage::Set(guide, kGuideOver);
@@ -68,7 +66,6 @@ class HeroPlayer : public TestPlayer {
     return 0;
   }
 
-  static constexpr float kStorySeconds = 6;
   static constexpr int kGuideOver = 3;
 };
 

@@ -19,7 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr int kHero = 1;
-constexpr float kStorySeconds = 6;
 constexpr int kSword = 10101001;
 constexpr int kConversionTab = 0;
 constexpr int kForgingTab = 2;
@@ -33,9 +32,7 @@ class HeroPage : public testing::Test {
     // The new-player guide has no popups yet.
     player.AllowError("UIPrefabs/Popup/Tutorial");
     player.Start();
-    player.Tap("StoryView");
-    player.Advance(kStorySeconds);
-    player.Tap("StoryView");
+    player.TellTheStory();
   }
 
   void Hire() {

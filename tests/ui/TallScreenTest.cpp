@@ -32,9 +32,7 @@ class TallScreen : public testing::TestWithParam<int> {
  protected:
   TallScreen() : player(PlayerOptions{.screen = {750, GetParam()}}) {
     player.Start();
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
+    player.TellTheStory();
     GuideStage::Set(GuideStage::kDone);
     constexpr int kHero = 1;
     constexpr int kFurnaceChapter = 7;

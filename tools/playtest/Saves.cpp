@@ -18,7 +18,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kStageNames{"new", "middle", "finished"};
 constexpr int kGuideOver = 7;
 constexpr int kMostHeroes = 3;
-constexpr float kStoryPages = 6;
 // A spread over the types and qualities of the equipment table.
 constexpr std::array kPieces{10101001, 10105001, 10204002, 10303003, 10402004, 10502002, 10601002, 10604005,
                              10703002, 10802001, 10805002, 10904003, 11003002, 11101002, 11105001};
@@ -79,9 +78,7 @@ std::string_view NameOf(SaveStage stage) { return kStageNames.at(static_cast<siz
 
 void PassTheStory(TestPlayer& player) {
   if (!player.Shows("StoryView")) return;
-  player.Tap("StoryView");
-  player.Advance(kStoryPages);
-  if (player.Shows("StoryView")) player.Tap("StoryView");
+  player.TellTheStory();
   player.Frames(2);
 }
 

@@ -18,6 +18,7 @@ namespace Lumenfall {
 namespace {
 
 constexpr float kFadeInSeconds = 0.35f;
+constexpr float kStorySeconds = 6;
 constexpr size_t kMostSoundsKept = 256;
 
 std::string MakeTempFolder() {
@@ -76,6 +77,14 @@ void TestPlayer::Start() {
   Launch();
   WaitUntil([this] { return m_game->ReachedMain() && !GameEntry::UI->IsLoadingAnyUIForm(); }, "the main view");
   Advance(kFadeInSeconds);
+}
+
+void TestPlayer::TellTheStory() {
+  if (!Shows("StoryView")) return;
+  Tap("StoryView");
+  // A tap before the last line is shown does nothing; one after it closes the story.
+  Advance(kStorySeconds);
+  if (Shows("StoryView")) Tap("StoryView");
 }
 
 // Answers that were on their way die with the process.

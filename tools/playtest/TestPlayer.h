@@ -52,6 +52,8 @@ class TestPlayer : public Driver {
   void Start();
   // Launches it and plays no frame.
   void Launch();
+  // Taps through the story that the first launch on an empty save tells, when it is up.
+  void TellTheStory();
   bool Running() const { return m_game != nullptr; }
   Game& GetGame() const { return *m_game; }
 

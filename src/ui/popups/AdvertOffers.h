@@ -65,14 +65,12 @@ class MoreGoldUIForm : public AdvertOffer {
 };
 
 // Unlike the others it closes as soon as it has asked, and in silence.
-class WatchAdOpenFreeBoxTipUIForm : public UGuiForm {
+class WatchAdOpenFreeBoxTipUIForm : public BannerTipForm {
  public:
   void Bind(Fields& field) override;
   void OnOpen(const std::any& userData) override;
 
  private:
-  bool ShowsBanner() const override { return true; }
-  bool StretchesOnResume() const override { return true; }
   void OnClickedAdButton();
 
   std::optional<int> Index;
