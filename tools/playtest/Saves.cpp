@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/CacheDataTableComponent.h"
 #include "framework/save/SettingComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
@@ -34,9 +35,15 @@ struct Progress {
 constexpr Progress kMiddle{2, 3, 9, 4, 250000, 800};
 constexpr Progress kFinished{kMostHeroes, 19, 18, -1, 9e9, 90000};
 
+// Chapters open one after another, each once the one before is passed, as they do in play.
 void Hire(int heroes, int chapter) {
   for (int hero = 1; hero <= heroes; ++hero) {
     if (!GameEntry::Character->Get(hero)) GameEntry::Character->HireCharacter(hero);
+    for (int passed = 1; passed < chapter; ++passed) {
+      const DRStage* stage = GameEntry::MyCDT->GetStageDataRowById(passed);
+      GameEntry::Character->SetCharacterChapterData(hero, passed,
+                                                    stage ? static_cast<int>(stage->RankSequence.size()) : 0);
+    }
     GameEntry::Character->SetCharacterChapterData(hero, chapter, 0);
   }
   GameEntry::Character->SetCurrentSelectedId(1);

@@ -146,6 +146,7 @@ void TestPlayer::AfterFrame() {
     const std::vector<std::string> breaches = m_piecePlaces.Check(*GameEntry::Setting);
     if (!breaches.empty()) throw PlaytestFailure(fmt::format("Pieces out of place: {}", fmt::join(breaches, "; ")));
   }
+  if (OnFrame) OnFrame();
 }
 
 }  // namespace Lumenfall

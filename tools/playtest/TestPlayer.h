@@ -77,6 +77,9 @@ class TestPlayer : public Driver {
   // Takes effect at the first launch on an empty save.
   void SetNewPlayer(bool newPlayer) { m_options.newPlayer = newPlayer; }
 
+  // Called after every frame, for a player who watches the game as it runs.
+  std::function<void()> OnFrame;
+
   ManualClock Clock;
   DesktopAndroid Android;
   RecordingAudio Audio;

@@ -226,6 +226,13 @@ void SdlWindow::Present(Engine& engine) {
   SDL_RenderPresent(m_state->renderer.get());
 }
 
+void SdlWindow::Finish() {
+  // Reading a pixel back cannot be answered before all the drawing before it is done.
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(m_state->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 void SdlWindow::SavePicture(Engine& engine, const std::string& file) {
   m_state->Draw(engine);
   const auto [width, height] = Size();

@@ -20,6 +20,7 @@ constexpr float kFingerReach = 10;
 void GuideHole::Bind(Fields& field) {
   field("Target", Target);
   field("Padding", Padding);
+  field("FingerAt", FingerAt);
   field.Optional("Finger", Finger);
   field("m_dim", m_dim);
 }
@@ -68,7 +69,13 @@ Rect GuideHole::Hole() const {
 Rect GuideHole::HoleAndFinger() const {
   const Rect hole = Hole();
   if (hole.Empty() || !Finger || !Finger->ActiveInHierarchy()) return hole;
-  const Rect finger = Finger->WorldRect();
+  Rect finger = Finger->WorldRect();
+  // Pointing up from below, the hand reaches further down; pointing down from above, further up.
+  if (Finger->Rotation() == 0) {
+    finger.min.y -= HandReach;
+  } else {
+    finger.max.y += HandReach;
+  }
   return {{std::min(hole.min.x, finger.min.x), std::min(hole.min.y, finger.min.y)},
           {std::max(hole.max.x, finger.max.x), std::max(hole.max.y, finger.max.y)}};
 }
@@ -92,16 +99,17 @@ void GuideHole::LateUpdate() {
   node.SetPivot({0.5f, 0.5f});
   node.SetSize(hole.Size());
   node.SetLocalPosition(parent ? parent->WorldToLocal(hole.Center()) : hole.Center());
-  PlaceFinger(hole);
+  const Node* part = FingerAt.empty() ? nullptr : target->FindActive(FingerAt);
+  PlaceFinger(hole, part ? part->WorldRect().Center().x : hole.Center().x);
 }
 
 // Below the hole, pointing up, unless that leaves the screen; then above it, pointing down.
-void GuideHole::PlaceFinger(const Rect& hole) {
+void GuideHole::PlaceFinger(const Rect& hole, float x) {
   if (!Finger) return;
   const Rect screen = SceneRoot().WorldRect();
   const float length = Finger->Size().y;
   const bool below = hole.min.y - length - kFingerReach > screen.min.y;
-  const Vec2 tip{hole.Center().x, below ? hole.min.y + kFingerReach : hole.max.y - kFingerReach};
+  const Vec2 tip{x, below ? hole.min.y + kFingerReach : hole.max.y - kFingerReach};
   Finger->SetRotation(below ? 0 : 180);
   Finger->SetPivot({0.5f, 1});
   if (const Node* parent = Finger->Parent()) Finger->SetLocalPosition(parent->WorldToLocal(tip));

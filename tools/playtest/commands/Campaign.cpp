@@ -34,6 +34,7 @@ struct CampaignOptions {
   int days = 21;
   std::string dataDir;
   bool trace = false;
+  bool bare = false;
 };
 
 std::string When(double seconds) {
@@ -51,7 +52,7 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
   TestPlayer player(setup);
   player.FrameSeconds = kFrameSeconds;
   for (const char* guide : kUnmadeGuides) player.AllowError(guide);
-  CampaignPlayer campaign(player, options.trace);
+  CampaignPlayer campaign(player, options.trace, options.bare);
   campaign.StartClock();
   player.Start();
   if (player.Shows("StoryView")) {
@@ -70,11 +71,19 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
       campaign.PlayFor(day == 0 && visit == 0 ? kFirstVisitSeconds : kVisitSeconds);
     }
     std::vector<int> levels;
-    for (const int id : GameEntry::Character->GetCharacterIdList())
+    std::vector<int> chapters;
+    for (const int id : GameEntry::Character->GetCharacterIdList()) {
       levels.push_back(GameEntry::Character->Get(id)->level);
-    days.push_back(
-        nlohmann::ordered_json{{"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}});
-    fmt::print("day {}: chapter {}, hero levels {}\n", day + 1, campaign.HighestChapter(), fmt::join(levels, " "));
+      chapters.push_back(GameEntry::Character->Get(id)->HighestChapter());
+    }
+    days.push_back(nlohmann::ordered_json{
+        {"day", day + 1}, {"chapter", campaign.HighestChapter()}, {"levels", levels}, {"hero_chapters", chapters}});
+    // One bar a day: the highest chapter reached, out of all of them.
+    const int all = static_cast<int>(Tables().Stage.size());
+    const int reached = campaign.HighestChapter();
+    fmt::print("day {:>2} |{:<{}}| chapter {:>2}{}, hero levels {}, chapters {}\n", day + 1, std::string(reached, '#'),
+               all, reached, campaign.ChaptersPassed() >= all ? " passed" : "", fmt::join(levels, " "),
+               fmt::join(chapters, " "));
     if (!finishedDay && campaign.ChaptersPassed() >= Tables().Stage.back().Id()) finishedDay = day + 1;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
@@ -100,7 +109,12 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
   if (!fights.empty()) {
     std::vector<double> sorted = fights;
     std::ranges::sort(sorted);
-    report["fight_seconds"] = {{"median", sorted[sorted.size() / 2]}, {"longest", sorted.back()}};
+    const auto longer = [&](double seconds) { return sorted.end() - std::ranges::upper_bound(sorted, seconds); };
+    report["fight_seconds"] = {{"median", sorted[sorted.size() / 2]},
+                               {"longest", sorted.back()},
+                               {"over_15", longer(15)},
+                               {"over_60", longer(60)},
+                               {"over_120", longer(120)}};
   }
   nlohmann::ordered_json lastBought = nlohmann::ordered_json::object();
   for (const auto& [currency, at] : campaign.LastPurchase()) lastBought[currency] = at / kDay;
@@ -118,6 +132,7 @@ Command CampaignCommand(CLI::App& options) {
   options.add_option("--days", chosen->days, "How many days to play")->capture_default_str();
   options.add_option("--data-dir", chosen->dataDir, "Where the save lies; a folder of its own when empty");
   options.add_flag("--trace", chosen->trace, "Print each thing that the player does");
+  options.add_flag("--bare", chosen->bare, "Wear nothing but the piece that the guide puts on");
   return [chosen](nlohmann::ordered_json& report) { Play(*chosen, report); };
 }
 

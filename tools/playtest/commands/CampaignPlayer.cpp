@@ -125,7 +125,14 @@ void CampaignPlayer::PlayFor(double seconds) {
     }
   }
   // A fight that was on when the game closed is not timed.
-  m_fightBegan.clear();
+  m_fights.clear();
+  m_watched.clear();
+  m_player.OnFrame = [this] { WatchFights(); };
+  // The slots go with the game when it closes after the visit.
+  struct Unwatch {
+    TestPlayer& player;
+    ~Unwatch() { player.OnFrame = nullptr; }
+  } unwatch{m_player};
   while (Elapsed() < end) {
     // One thing at a time, the most pressing first, as a person would.
     using Chore = bool (CampaignPlayer::*)();
@@ -149,10 +156,7 @@ void CampaignPlayer::PlayFor(double seconds) {
     }
     NoteMilestones();
     if (!acted) {
-      for (float watched = 0; watched < kLookSeconds; watched += m_player.FrameSeconds) {
-        m_player.Frames();
-        WatchFights();
-      }
+      for (float watched = 0; watched < kLookSeconds; watched += m_player.FrameSeconds) m_player.Frames();
     }
   }
 }
@@ -190,16 +194,23 @@ void CampaignPlayer::NoteMilestones() {
 }
 
 void CampaignPlayer::WatchFights() {
+  // A fight lasts while the enemy's health bar shows for one step of the run; the next step is the next fight.
   for (int slot = 1; slot <= kSlots; ++slot) {
-    Node* node = FindAnywhere(SceneRoot(), fmt::format("Slot{}", slot));
-    Node* health = node ? FindAnywhere(*node, "EnemyHealth") : nullptr;
-    const bool fighting = health && ActiveInTree(health);
-    const auto began = m_fightBegan.find(slot);
-    if (fighting && began == m_fightBegan.end()) m_fightBegan[slot] = Elapsed();
-    if (!fighting && began != m_fightBegan.end()) {
-      m_fightSeconds.push_back(Elapsed() - began->second);
-      m_fightBegan.erase(began);
+    Watched& watched = m_watched[slot];
+    if (!watched.health) {
+      Node* node = FindAnywhere(SceneRoot(), fmt::format("Slot{}", slot));
+      watched.scene = node ? node->Get<BattleScene>() : nullptr;
+      watched.health = node ? FindAnywhere(*node, "EnemyHealth") : nullptr;
+      if (!watched.health) continue;
     }
+    const bool fighting = ActiveInTree(watched.health) && watched.scene;
+    const auto fight = m_fights.find(slot);
+    const bool sameFight = fight != m_fights.end() && fighting && fight->second.step == watched.scene->Step();
+    if (fight != m_fights.end() && !sameFight) {
+      m_fightSeconds.push_back(Elapsed() - fight->second.began);
+      m_fights.erase(fight);
+    }
+    if (fighting && !sameFight) m_fights[slot] = {.step = watched.scene->Step(), .began = Elapsed()};
   }
 }
 
@@ -316,22 +327,31 @@ bool CampaignPlayer::OpenFreeBox() {
   m_nextShopLook = Elapsed() + kShopLookSeconds;
   if (!GameEntry::Bag->HasEmptyGrid()) return false;
   OpenPage("Shop");
-  for (Node* box : m_player.FindAll("FreeBoxItem")) {
-    if (!m_player.CanReach(*box)) continue;
-    m_player.Tap(*box);
+  // Every box that is ready, while the bag has room.
+  bool opened = false;
+  // Opening one may rebuild the row, so each box is looked up afresh.
+  const size_t boxes = m_player.FindAll("FreeBoxItem").size();
+  for (size_t index = 0; index < boxes; ++index) {
+    const std::vector<Node*> found = m_player.FindAll("FreeBoxItem");
+    if (index >= found.size() || !GameEntry::Bag->HasEmptyGrid()) break;
+    if (!m_player.CanReach(*found[index])) continue;
+    m_player.Tap(*found[index]);
     m_player.Advance(0.5f);
-    if (m_player.Shows("AwardUIForm")) return true;
+    opened = m_player.Shows("AwardUIForm") || opened;
     CloseRewards();
   }
-  return false;
+  return opened;
 }
 
 bool CampaignPlayer::BuyBox() {
   if (Elapsed() < m_nextBuyLook || !GameEntry::Bag->HasEmptyGrid()) return false;
   m_nextBuyLook = Elapsed() + kShopLookSeconds;
   if (!OpenPage("Shop")) return false;
-  // The dearest box that the purse allows, diamonds before gold.
+  // With each currency, the dearest box that the purse allows.
+  bool bought = false;
   for (const char* kind : {"DiamondBoxItem", "GoldBoxItem"}) {
+    if (!GameEntry::Bag->HasEmptyGrid()) break;
+    const std::string currency = std::string(kind) == "GoldBoxItem" ? "gold" : "diamonds";
     std::vector<Node*> boxes = m_player.FindAll(kind);
     for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
       m_player.ScrollTo(**box);
@@ -341,17 +361,20 @@ bool CampaignPlayer::BuyBox() {
       TapIfReachable("m_btnConfirm");
       m_player.Advance(0.5f);
       if (m_player.Shows("AwardUIForm")) {
-        Note(std::string(kind) == "GoldBoxItem" ? "first box bought with gold" : "first box bought with diamonds");
-        m_lastPurchase[std::string(kind) == "GoldBoxItem" ? "gold" : "diamonds"] = Elapsed();
-        return true;
+        Note("first box bought with " + currency);
+        m_lastPurchase[currency] = Elapsed();
+        bought = true;
+        CloseRewards();
+        break;
       }
       DismissPopups();
     }
   }
-  return false;
+  return bought;
 }
 
 bool CampaignPlayer::WearBetter() {
+  if (m_bare) return false;
   const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
   const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
   for (size_t heroIndex = 0; heroIndex < heroes.size(); ++heroIndex) {

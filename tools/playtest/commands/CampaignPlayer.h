@@ -10,11 +10,15 @@
 
 namespace Lumenfall {
 
+class BattleScene;
+
 // A sensible player who never takes a rewarded video. It acts only through the pointer, and reads the records only to
 // choose what to do next.
 class CampaignPlayer {
  public:
-  explicit CampaignPlayer(TestPlayer& player, bool trace = false) : m_player(player), m_trace(trace) {}
+  // A bare player puts on nothing but what the guide makes it wear.
+  explicit CampaignPlayer(TestPlayer& player, bool trace = false, bool bare = false)
+      : m_player(player), m_trace(trace), m_bare(bare) {}
 
   // Plays one visit of the given length, the game already running.
   void PlayFor(double seconds);
@@ -61,11 +65,22 @@ class CampaignPlayer {
 
   TestPlayer& m_player;
   bool m_trace;
+  bool m_bare;
   DateTime m_started{};
   std::vector<std::pair<std::string, double>> m_milestones;
   std::map<std::string, bool> m_seen;
   std::vector<double> m_fightSeconds;
-  std::map<int, double> m_fightBegan;
+  struct Fight {
+    int step = 0;
+    double began = 0;
+  };
+  struct Watched {
+    const BattleScene* scene = nullptr;
+    const Node* health = nullptr;
+  };
+  // Each slot's fight under way, and where its slot and enemy health bar are.
+  std::map<int, Fight> m_fights;
+  std::map<int, Watched> m_watched;
   double m_nextShopLook = 0;
   double m_nextBuyLook = 0;
   double m_nextTalentLook = 0;
