@@ -112,9 +112,7 @@ TEST(KillingTheGame, DuringATalentGuideLeavesAGameThatCanBePlayedOn) {
     SCOPED_TRACE(fmt::format("killed before tap {}", step));
     TestPlayer fresh{{.newPlayer = true}};
     fresh.Start();
-    fresh.Tap("StoryView");
-    fresh.Advance(6);
-    fresh.Tap("StoryView");
+    fresh.TellTheStory();
     GuideStage::Set(GuideStage::kRecruitedKey, 1);
     GuideStage::Set(GuideStage::kDone);
     if (UGuiForm* first = UIExtension::GetUIForm("Popup/TutorialUIForm")) first->Close();

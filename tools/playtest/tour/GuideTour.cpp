@@ -30,9 +30,7 @@ void PictureTheHint(Tour& tour, const std::string& name) {
 LUMENFALL_TOUR(Guides) {
   tour.SetNewPlayer(true);
   tour.Start();
-  tour.Tap("StoryView");
-  tour.Advance(6);
-  tour.Tap("StoryView");
+  tour.TellTheStory();
   GuidePlayer guide(tour);
   // A popup that comes back, as the recruit guide does, goes on counting.
   std::map<std::string, int> taps;
