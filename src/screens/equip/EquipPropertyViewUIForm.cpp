@@ -67,7 +67,7 @@ class EquipPropertyViewUIForm : public PopupForm {
     if (!data || !data->equipModel) return;
     m_data = *data;
     const EquipmentContainerType container = m_data->Container.value_or(EquipmentContainerType::Null);
-    Log::Info("EquipPropertyView: container {}", static_cast<int>(container));
+    Log::Info("容器类型：{}", static_cast<int>(container));
     if (GuideStage::Is(kDetailGuideStage)) UIExtension::OpenPopup("Tutorial4UIForm");
 
     const EquipRef& piece = m_data->equipModel;
