@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
   app.add_option("--data-dir", options.game.dataDir, "The folder that holds the save")
       ->capture_default_str()
       ->type_name("DIR");
-  app.add_option("--language", options.game.language, "The language of the texts; without it, the system's")
+  app.add_option("--language", options.game.language,
+                 "The language of the texts; without it, the system locale's, else English")
       ->check(CLI::IsMember({"English", "Chinese", "Traditional"}));
   app.add_option("--size", options.size, "The window's size in pixels; without it, as large as the desktop allows")
       ->delimiter('x')

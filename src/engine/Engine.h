@@ -69,6 +69,10 @@ class Engine {
   // The last chance to change anything in a frame.
   Signal<> FrameEnding;
   Signal<bool> FocusChanged;
+#ifdef LUMENFALL_DEVELOPMENT_AIDS
+  // Keys pressed while no text field has the keyboard, by their names on the keyboard ("G", "Keypad -").
+  Signal<std::string_view> KeyPressed;
+#endif
 
   // Gives the text of a key that a template names.
   std::function<std::string(std::string_view key)> Translate = [](std::string_view key) { return std::string(key); };
@@ -88,7 +92,6 @@ class Engine {
 
   const Platform& GetPlatform() const { return m_platform; }
   Node& Root() const;
-  Scene& GetScene() const { return *m_scene; }
   Scheduler& GetScheduler() const { return *m_scheduler; }
   AssetLibrary& Assets() const { return *m_assets; }
   Fonts& GetFonts() const { return *m_fonts; }

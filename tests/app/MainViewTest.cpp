@@ -25,9 +25,7 @@ class MainViewTest : public testing::Test {
   MainViewTest() {
     assets.WithBarePages();
     player.Start();
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
+    player.TellTheStory();
   }
 
   MainView& View() const {

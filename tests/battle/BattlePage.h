@@ -27,9 +27,7 @@ class BattlePage : public testing::Test {
 
   explicit BattlePage(PixelSize screen = {750, 1334}) : player(PlayerOptions{.screen = screen}) {
     player.Start();
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
+    player.TellTheStory();
     GuideStage::Set(GuideStage::kDone);
     GuideStage::Set(GuideStage::kRecruitedKey, 1);
     constexpr int kTalentGuideOver = 3;

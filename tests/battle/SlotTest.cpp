@@ -1,4 +1,5 @@
 #include "BattlePage.h"
+#include "battle/views/fighter/RoleView.h"
 #include "data/rows/StageRows.h"
 #include "framework/data/DataTableComponent.h"
 
@@ -42,6 +43,36 @@ TEST_F(AdventureSlot, AWonChapterUnlocksTheNextAndPaysItsGoldOnceWhenCollected) 
   EXPECT_TRUE(player.Shows(In(1, "go_btn")));
   EXPECT_TRUE(player.Shows(In(1, "redTips")));
 }
+
+// The hero and the boss fall in the same frame; true when the hero's blow lands first.
+class BothFallAtTheLastStep : public AdventureSlot, public testing::WithParamInterface<bool> {};
+
+TEST_P(BothFallAtTheLastStep, TheChapterIsWonOnce) {
+  SetLevel(kAldric, kStrongLevel);
+  OpenBattlePage();
+  Seat(1);
+  Go(1);
+  WaitForStep(1, Length(1));
+  RoleView& hero = *player.Find(In(1, "role")).GetInChildren<RoleView>();
+  RoleView& boss = *player.Find(In(1, "enemy")).GetInChildren<RoleView>();
+  const auto fell = [](RoleView& view) {
+    view.Model().Hp = 0;
+    view.TrapAttackCallback(1, view.Model(), 0, 0);
+  };
+  fell(GetParam() ? boss : hero);
+  fell(GetParam() ? hero : boss);
+  player.Advance(3);
+
+  ASSERT_TRUE(ShowsResult(1));
+  EXPECT_EQ(Result(1)->Level, Length(1));
+  EXPECT_THAT(Hero(kAldric).chapterDic, testing::Contains(Pair(2, 1)));
+  const double gold = Gold();
+  Collect(1);
+  EXPECT_EQ(Gold(), gold + Result(1)->Gold);
+  EXPECT_TRUE(player.Shows(In(1, "go_btn")));
+}
+
+INSTANTIATE_TEST_SUITE_P(InEitherOrder, BothFallAtTheLastStep, testing::Bool());
 
 TEST_F(AdventureSlot, PassingTheLastChapterUnlocksNothing) {
   const int last = GameEntry::DataTable->GetDataTable<DRStage>()->Count();
@@ -237,14 +268,7 @@ TEST_P(KilledDuringARun, PaysTheResultOnceAfterTheRestart) {
   }
   player.KillAndRestart();
   OpenBattlePage();
-  if (!Result(1)) {
-    EXPECT_LT(GetParam(), 1) << "only a run killed before its first step keeps nothing";
-    EXPECT_FALSE(ShowsResult(1));
-    EXPECT_EQ(Hero(kAldric).state, 0);
-    return;
-  }
-
-  ASSERT_TRUE(ShowsResult(1));
+  ASSERT_TRUE(ShowsResult(1)) << "the power that the run cost shows as a result";
   const BattleFinalData result = *Result(1);
   EXPECT_EQ(player.TextOf(In(1, "battleFinaleView/Number")), fmt::format("+{}", result.Gold));
   EXPECT_EQ(Hero(kAldric).exp - expBefore, result.Exp);

@@ -16,9 +16,7 @@ class NewPlayerGuide : public testing::TestWithParam<PixelSize> {
  protected:
   NewPlayerGuide() {
     player.Start();
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
+    player.TellTheStory();
   }
 
   TestPlayer player{{.screen = GetParam(), .newPlayer = true}};

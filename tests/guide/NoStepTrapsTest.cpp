@@ -6,9 +6,12 @@
 #include "playtest/GuidePlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/ui/UIExtension.h"
+#include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
+#include "state/equipment/EquipmentComponent.h"
 #include "ui/form/UGuiForm.h"
 #include "ui/form/UIFormExtension.h"
+#include "ui/guide/GuideHole.h"
 #include "ui/guide/GuideStage.h"
 
 namespace Lumenfall {
@@ -26,14 +29,7 @@ class NoStepTraps : public testing::Test {
  protected:
   NoStepTraps() {
     player.Start();
-    TellTheStory();
-  }
-
-  void TellTheStory() {
-    if (!player.Shows("StoryView")) return;
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
+    player.TellTheStory();
   }
 
   // As if the guide had been played long ago: its chain is over and nothing of it is open.
@@ -76,9 +72,7 @@ TEST(KillingTheGame, AtAnyStepOfTheOpeningLeavesAGameThatCanBePlayedOn) {
       killedIn = popup;
       throw StopHere{};
     };
-    fresh.Tap("StoryView");
-    fresh.Advance(6);
-    fresh.Tap("StoryView");
+    fresh.TellTheStory();
     try {
       follower.PlayToAutoFight();
       break;
@@ -87,11 +81,7 @@ TEST(KillingTheGame, AtAnyStepOfTheOpeningLeavesAGameThatCanBePlayedOn) {
     SCOPED_TRACE(killedIn);
     const bool recruited = GuideStage::Has(GuideStage::kRecruitedKey);
     fresh.KillAndRestart();
-    if (fresh.Shows("StoryView")) {
-      fresh.Tap("StoryView");
-      fresh.Advance(6);
-      fresh.Tap("StoryView");
-    }
+    fresh.TellTheStory();
     fresh.Advance(2);
     GuidePlayer after(fresh);
     if (recruited) {
@@ -115,6 +105,66 @@ TEST(KillingTheGame, AtAnyStepOfTheOpeningLeavesAGameThatCanBePlayedOn) {
   }
 }
 
+// Killed while either talent guide shows, the game comes back with the guide over or ready to go on: whatever guide
+// opens is followed to its end, and then the talent tree opens and closes and the battle tab answers.
+TEST(KillingTheGame, DuringATalentGuideLeavesAGameThatCanBePlayedOn) {
+  for (int step = 1;; ++step) {
+    SCOPED_TRACE(fmt::format("killed before tap {}", step));
+    TestPlayer fresh{{.newPlayer = true}};
+    fresh.Start();
+    fresh.TellTheStory();
+    GuideStage::Set(GuideStage::kRecruitedKey, 1);
+    GuideStage::Set(GuideStage::kDone);
+    if (UGuiForm* first = UIExtension::GetUIForm("Popup/TutorialUIForm")) first->Close();
+    CharacterComponent& heroes = *GameEntry::Character;
+    heroes.HireCharacter(kAldric);
+    while (heroes.Get(kAldric)->level < 3) heroes.AddExp(kAldric, 1);
+    fresh.Frames();
+    const auto tapTab = [&](const std::string& tab) {
+      fresh.WaitUntil([] { return !GameEntry::UI->Tweening; }, "the page to come to rest");
+      fresh.Tap(tab + "Tab/m_btnSelect");
+    };
+
+    GuidePlayer follower(fresh);
+    int taps = 0;
+    follower.BeforeTap = [&](const std::string&, int) {
+      if (++taps >= step) throw StopHere{};
+    };
+    try {
+      tapTab("Battle");
+      tapTab("Heroes");
+      follower.Follow("TalentTutorial", GuideStage::kDone, 1);
+      follower.Follow("TalentTutorial1", GuideStage::kDone, 2);
+      fresh.Tap("DowerUIForm/Close");
+      follower.Follow("TalentTutorial", GuideStage::kDone, 1);
+      follower.Follow("TalentTutorial1", GuideStage::kDone, 1);
+      break;
+    } catch (const StopHere&) {
+    }
+    fresh.KillAndRestart();
+    fresh.Advance(2);
+    GuidePlayer after(fresh);
+    tapTab("Heroes");
+    fresh.Advance(1);
+    if (!after.OpenGuide()) fresh.Tap("btn_talent");
+    // Each guide that opens is followed, and each talent popup left is closed.
+    for (int round = 0; round < 8 && (after.OpenGuide() || fresh.Shows("DowerUIForm")); ++round) {
+      if (after.OpenGuide()) {
+        after.TapWhereGuidePoints();
+      } else {
+        fresh.Tap(fresh.Shows("DowerInfoUIForm") ? "DowerInfoUIForm/Close" : "DowerUIForm/Close");
+      }
+      fresh.Advance(1);
+    }
+    EXPECT_EQ(after.OpenGuide(), nullptr) << "the talent guides do not come to an end";
+    EXPECT_FALSE(fresh.Shows("DowerUIForm")) << "the talent tree does not close";
+    tapTab("Battle");
+    fresh.Advance(1);
+    EXPECT_TRUE(fresh.Find("BattleTab/m_goOn").Active()) << "the battle tab does not answer";
+    EXPECT_THAT(after.Faults, IsEmpty());
+  }
+}
+
 }  // namespace
 }  // namespace Lumenfall
 
@@ -132,6 +182,56 @@ TEST_F(NoStepTraps, AHeroHiredWithoutTheGuidesNoteSkipsTheRecruitStep) {
   guide.TapWhereGuidePoints();
   guide.WaitForGuide("Tutorial2UIForm");
   EXPECT_EQ(GameEntry::Character->GetCharacterIdList().size(), 1u);
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
+// The wear button answers a piece above the hero's level with a toast alone: the dimming lifts, and the battle tab
+// still moves the guide on.
+TEST_F(NoStepTraps, AWearStepThatCannotBeDoneLetsThePlayerOut) {
+  guide.BeforeTap = [](const std::string& popup, int) {
+    if (popup == "Tutorial4UIForm") throw StopHere{};
+  };
+  try {
+    guide.PlayToAutoFight();
+  } catch (const StopHere&) {
+  }
+  guide.BeforeTap = nullptr;
+  const int64_t piece = GameEntry::Bag->GetBagItems().front().ItemId;
+  GameEntry::Equip->GetEquip(piece)->Level = 99;
+  guide.TapWhereGuidePoints();
+  EXPECT_EQ(player.TextOf("TipUIForm"), "Your hero is not experienced enough to wear this yet.");
+  player.Advance(GuideHole::kGraceSeconds + 0.5f);
+  EXPECT_EQ(guide.PointedAt(), nullptr) << "the screen stays dimmed around a button that does nothing";
+  player.TapAt({0, 600});  // On the details' dimming, above them.
+  player.WaitUntil([&] { return !player.Shows("EquipPropertyView"); }, "the details to close");
+  TapTab("Battle");
+  guide.WaitForGuide("SelectForceTutorialUIForm");
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
+// A player who leaves the battle page while the first fight runs finds the collect step waiting on coming back.
+TEST_F(NoStepTraps, AFirstFightThatEndsOnAnotherPageBringsTheCollectStepOnTheWayBack) {
+  guide.BeforeTap = [](const std::string& popup, int) {
+    if (popup == "Tutorial5UIForm") throw StopHere{};
+  };
+  try {
+    guide.PlayToAutoFight();
+  } catch (const StopHere&) {
+  }
+  guide.BeforeTap = nullptr;
+  guide.TapWhereGuidePoints();
+  player.WaitUntil([&] { return guide.OpenGuide() == nullptr; }, "the set-out step to end");
+  TapTab("Heroes");
+  player.WaitUntil([] { return GuideStage::Has(GuideStage::kBattleFoughtKey); }, "the first fight to end", 120);
+  player.Advance(1);
+  EXPECT_EQ(guide.OpenGuide(), nullptr) << "the collect step opens over a page without the result";
+  TapTab("Battle");
+  guide.WaitForGuide("Tutorial6UIForm");
+  ASSERT_NE(guide.PointedAt(), nullptr);
+  EXPECT_EQ(guide.PointedAt()->Name(), "btn_collect");
+  guide.TapWhereGuidePoints();
+  player.WaitUntil([&] { return guide.PointedAt() && guide.PointedAt()->IsWithin(player.Find("ShopTab")); },
+                   "the guide to point at the shop tab");
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 

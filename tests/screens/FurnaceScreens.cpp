@@ -19,11 +19,7 @@ FurnaceScreens::FurnaceScreens(int chapter, PlayerOptions options) : player(std:
 
 void FurnaceScreens::Begin() {
   player.Start();
-  if (player.Shows("StoryView")) {
-    player.Tap("StoryView");
-    player.Advance(6);
-    player.Tap("StoryView");
-  }
+  player.TellTheStory();
   GuideStage::Set(GuideStage::kStageKey, GuideStage::kFinished);
   CharacterComponent& heroes = *GameEntry::Character;
   if (!heroes.Get(kHero)) heroes.HireCharacter(kHero);
@@ -38,11 +34,7 @@ void FurnaceScreens::KillAndRestart() {
   Begin();
 }
 
-int64_t FurnaceScreens::GivePiece(int rowId, int level) {
-  const int64_t id = GameEntry::Bag->AddEquip(rowId, level);
-  player.Frames(2);
-  return id;
-}
+int64_t FurnaceScreens::GivePiece(int rowId, int level) { return player.GivePiece(rowId, level); }
 
 int64_t FurnaceScreens::GiveForgeablePiece(int rowId, int level) {
   for (;;) {

@@ -8,7 +8,6 @@
 #include "data/CacheDataTableComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
-#include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "ui/guide/GuideStage.h"
 
@@ -19,9 +18,7 @@ class HeroPlayer : public TestPlayer {
  public:
   explicit HeroPlayer(PlayerOptions options = {}) : TestPlayer(std::move(options)) {
     Start();
-    Tap("StoryView");
-    Advance(kStorySeconds);
-    Tap("StoryView");
+    TellTheStory();
     GuideStage::Set(GuideStage::kDone);
     for (const std::string_view guide : {GuideStage::kTalent1Key, GuideStage::kTalent2Key})
       GuideStage::Set(guide, kGuideOver);
@@ -55,20 +52,12 @@ class HeroPlayer : public TestPlayer {
     Frames(2);
   }
 
-  // Into the first empty cell of the bag.
-  int64_t GivePiece(int rowId, int level) {
-    const int64_t id = GameEntry::Bag->AddEquip(rowId, level);
-    Frames(2);
-    return id;
-  }
-
   int64_t Worn(int heroId, EquipType part) const {
     for (const CharacterEquipData& worn : Hero(heroId).equipList)
       if (worn.Part == static_cast<int>(part)) return worn.EquipId;
     return 0;
   }
 
-  static constexpr float kStorySeconds = 6;
   static constexpr int kGuideOver = 3;
 };
 

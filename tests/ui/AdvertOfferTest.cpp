@@ -105,13 +105,7 @@ INSTANTIATE_TEST_SUITE_P(EachOffer, RefusableOffers, testing::ValuesIn(kOffers),
 class FreeBoxVideoOffer : public ShopPlayer {
  protected:
   void OfferTheVideo() {
-    GameEntry::MyShop->Orvik = true;
-    OpenShop();
-    player.Tap("FreeBoxItem[0]");
-    CloseAward();
-    TimerData& timer = *GameEntry::MyShop->GetTimer(0);
-    timer.CurrentSecond = timer.TotalSecond;
-    player.Advance(1.5f);
+    OpenAFreeBoxAndWaitItOut();
     player.Tap("FreeBoxItem[0]");
     Settle();
     ASSERT_TRUE(player.Shows("WatchAdOpenFreeBoxTipUIForm"));

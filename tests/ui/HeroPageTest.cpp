@@ -19,7 +19,6 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr int kHero = 1;
-constexpr float kStorySeconds = 6;
 constexpr int kSword = 10101001;
 constexpr int kConversionTab = 0;
 constexpr int kForgingTab = 2;
@@ -33,9 +32,7 @@ class HeroPage : public testing::Test {
     // The new-player guide has no popups yet.
     player.AllowError("UIPrefabs/Popup/Tutorial");
     player.Start();
-    player.Tap("StoryView");
-    player.Advance(kStorySeconds);
-    player.Tap("StoryView");
+    player.TellTheStory();
   }
 
   void Hire() {
@@ -43,11 +40,7 @@ class HeroPage : public testing::Test {
     GameEntry::Character->SetCurrentSelectedId(kHero);
     player.Frames(3);
   }
-  int64_t GivePiece(int level = 1) {
-    const int64_t id = GameEntry::Bag->AddEquip(kSword, level);
-    player.Frames(3);
-    return id;
-  }
+  int64_t GivePiece(int level = 1) { return player.GivePiece(kSword, level); }
   std::string BagCell(int index) const { return "TavernView/BagPanel/BagSlot[" + std::to_string(index) + "]"; }
   int64_t InBag(int index) const { return GameEntry::Bag->GetBagItems().at(index).ItemId; }
   int64_t Worn() const {

@@ -69,13 +69,7 @@ TEST_F(ShopPage, EveryCellShowsItsOwnBoxsTimeAfterManyRedraws) {
 }
 
 TEST_F(ShopPage, ABoxOpenedBeforeAsksForAVideoWhenTheShopSaysSo) {
-  GameEntry::MyShop->Orvik = true;
-  OpenShop();
-  player.Tap("FreeBoxItem[0]");
-  CloseAward();
-  TimerData& timer = *GameEntry::MyShop->GetTimer(0);
-  timer.CurrentSecond = timer.TotalSecond;
-  player.Advance(1.5f);
+  OpenAFreeBoxAndWaitItOut();
   EXPECT_TRUE(player.Shows("FreeBoxItem[0]/m_goAdLabel"));
   player.Tap("FreeBoxItem[0]");
   Settle();

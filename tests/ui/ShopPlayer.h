@@ -26,11 +26,7 @@ class ShopPlayer : public testing::Test {
 
   // The story is told on the first launch only, and the hero stays hired.
   void PastTheStory() {
-    if (player.Shows("StoryView")) {
-      player.Tap("StoryView");
-      player.Advance(6);
-      player.Tap("StoryView");
-    }
+    player.TellTheStory();
     GuideStage::Set(GuideStage::kStageKey, kGuideOver);
     GuideStage::Set(GuideStage::kRecruitedKey, 1);
     if (!GameEntry::Character->Get(kFirstHero)) {
@@ -43,6 +39,16 @@ class ShopPlayer : public testing::Test {
   void OpenShop() {
     player.Tap("ShopTab/m_btnSelect");
     player.Advance(0.5f);
+  }
+  // Once the shop asks for videos, the first free box is opened and its timer runs out: it asks for one next.
+  void OpenAFreeBoxAndWaitItOut() {
+    GameEntry::MyShop->Orvik = true;
+    OpenShop();
+    player.Tap("FreeBoxItem[0]");
+    CloseAward();
+    TimerData& timer = *GameEntry::MyShop->GetTimer(0);
+    timer.CurrentSecond = timer.TotalSecond;
+    player.Advance(1.5f);
   }
   // Lets a popup fade in, or out.
   void Settle() { player.Advance(0.5f); }

@@ -28,7 +28,6 @@ namespace {
 using ::testing::ElementsAre;
 
 constexpr int kHero = 1;
-constexpr float kStorySeconds = 6;
 constexpr int kSword = 10101001;
 constexpr int kTopQualitySword = 10105001;
 constexpr int kSuitSword = 10102004;
@@ -41,9 +40,7 @@ class StoragePage : public testing::Test {
     // The new-player guide has no popups yet.
     player.AllowError("UIPrefabs/Popup/Tutorial");
     player.Start();
-    player.Tap("StoryView");
-    player.Advance(kStorySeconds);
-    player.Tap("StoryView");
+    player.TellTheStory();
     // The storage opens with the second chapter.
     GameEntry::Character->HireCharacter(kHero);
     GameEntry::Character->SetCharacterChapterData(kHero, 2, 0);
@@ -52,11 +49,7 @@ class StoragePage : public testing::Test {
     player.Tap("StorageView/FirstVisit");
   }
 
-  int64_t GivePiece(int row = kSword, int level = 1) {
-    const int64_t id = GameEntry::Bag->AddEquip(row, level);
-    player.Frames(3);
-    return id;
-  }
+  int64_t GivePiece(int row = kSword, int level = 1) { return player.GivePiece(row, level); }
   int64_t StorePiece(int index, int row = kSword) {
     const int64_t id = GivePiece(row);
     GameEntry::Bag->RemoveEquip(id);

@@ -16,6 +16,8 @@ from functools import lru_cache
 from itertools import accumulate
 from pathlib import Path
 
+from loudness import momentary_max
+
 AUDIO = Path(__file__).resolve().parents[2] / "content" / "audio"
 RATE = 44100
 PEAK_CEILING = 10 ** (-2 / 20)  # MP3 decoding overshoots the source a little.
@@ -62,7 +64,7 @@ class Piece:
     bar: float = 0
     loop_bars: float = 0
     reverb: float = 0
-    loudness: float = -17
+    loudness: float = -18
     notes: list = field(default_factory=list)
     tracks: dict = field(default_factory=dict)
 
@@ -228,12 +230,10 @@ def close_loop(samples, length):
     return loop
 
 
-def level(samples, channels, loudness):
-    """Brings the loudest tenth of a second to `loudness` dB RMS, as far as the peaks allow."""
-    window = RATE // 10 * channels
-    energy = array("d", accumulate((sample * sample for sample in samples), initial=0))
-    loudest = math.sqrt(max(b - a for a, b in zip(energy, energy[window:])) / window)
-    return scaled(samples, min(10 ** (loudness / 20) / loudest, PEAK_CEILING / max(map(abs, samples))))
+def level(samples, channels, target):
+    """Brings the loudest 0.4 s to `target` LUFS, as far as the peaks allow."""
+    gain = 10 ** ((target - momentary_max(samples, channels)) / 20)
+    return scaled(samples, min(gain, PEAK_CEILING / max(map(abs, samples))))
 
 
 def trim_tail(samples):

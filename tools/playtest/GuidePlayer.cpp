@@ -1,6 +1,8 @@
 #include "playtest/GuidePlayer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -38,18 +40,33 @@ constexpr Step kNewPlayerGuide[] = {
     {"Tutorial5UIForm", 5, 1},
 };
 
-// How far beside the hole a tap is tried, and how near the fingertip must be.
+// How far beside the hole a tap is tried, and how near the fingertip must come.
 constexpr float kBeside = 30;
 constexpr float kTipSlack = 20;
+// Longer than one round of the hand's pulse or glide.
+constexpr float kHandRound = 1.1f;
 constexpr float kLongestFight = 120;
 constexpr float kLongestGrowth = 1800;
 
 const Node* FingerOf(const TutorialForm& guide, const Rect& hole) {
   for (const char* name : {"finger", "finger1", "finger2", "finger3"}) {
     const Node* finger = guide.GetNode().FindActive(name);
-    if (finger && finger->Scale().x > 0 && std::abs(finger->WorldPosition().x - hole.Center().x) < 1) return finger;
+    const float x = finger ? finger->WorldPosition().x : 0;
+    if (finger && finger->Scale().x > 0 && x > hole.min.x && x < hole.max.x) return finger;
   }
   return nullptr;
+}
+
+// The hand's picture has its fingertip at the top.
+float TipOf(const Node& finger) {
+  const Node* hand = finger.Find("Hand");
+  const Rect drawn = (hand ? *hand : finger).WorldRect();
+  return std::abs(finger.Rotation()) < 90 ? drawn.max.y : drawn.min.y;
+}
+
+Rect HandOf(const Node& finger) {
+  const Node* hand = finger.Find("Hand");
+  return (hand ? *hand : finger).WorldRect();
 }
 
 // The control that reads on, when the guide only speaks.
@@ -135,18 +152,27 @@ void GuidePlayer::CheckHonest(const TutorialForm& guide, const GuideHole& hole, 
     const Node* hit = pointer.HitTest(beside);
     if (!hit || !hit->IsWithin(guide.GetNode())) fault("a tap beside the hole goes through");
   }
+  const Node* painting = guide.GetNode().FindActive("Painting");
+  if (painting && !painting->WorldRect().Intersection(area).Empty()) fault("the speech covers it");
   const Node* finger = FingerOf(guide, area);
   if (!finger) {
     fault("no finger points at it");
-  } else if (const float tip = finger->WorldPosition().y;
-             std::abs(tip - area.min.y) > kTipSlack && std::abs(tip - area.max.y) > kTipSlack) {
-    fault("the finger is not at its edge");
+    return;
   }
-  const Node* painting = guide.GetNode().FindActive("Painting");
-  if (painting && !painting->WorldRect().Intersection(area).Empty()) fault("the speech covers it");
-  if (painting && finger && !painting->WorldRect().Intersection(finger->WorldRect()).Empty()) {
-    fault("the speech covers the finger");
+  // Over one round of its pulse or glide the fingertip touches the hole's edge, and the speech never hides the hand.
+  const Handle<Node> watched(const_cast<Node*>(finger));
+  float nearest = std::numeric_limits<float>::max();
+  bool covered = false;
+  for (float waited = 0; waited < kHandRound && watched; waited += m_player.FrameSeconds) {
+    const float tip = TipOf(*finger);
+    nearest = std::min({nearest, std::abs(tip - area.min.y), std::abs(tip - area.max.y)});
+    if (painting && painting->ActiveInHierarchy() && !painting->WorldRect().Intersection(HandOf(*finger)).Empty()) {
+      covered = true;
+    }
+    m_player.Frames();
   }
+  if (nearest > kTipSlack) fault(fmt::format("the fingertip comes no nearer than {:.0f} to its edge", nearest));
+  if (covered) fault("the speech covers the hand");
 }
 
 void GuidePlayer::Follow(const std::string& popup, int stage, int taps) {

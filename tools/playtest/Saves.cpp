@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "data/CacheDataTableComponent.h"
 #include "framework/save/SettingComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr std::array<std::string_view, 3> kStageNames{"new", "middle", "finished"};
 constexpr int kGuideOver = 7;
 constexpr int kMostHeroes = 3;
-constexpr float kStoryPages = 6;
 // A spread over the types and qualities of the equipment table.
 constexpr std::array kPieces{10101001, 10105001, 10204002, 10303003, 10402004, 10502002, 10601002, 10604005,
                              10703002, 10802001, 10805002, 10904003, 11003002, 11101002, 11105001};
@@ -35,9 +35,15 @@ struct Progress {
 constexpr Progress kMiddle{2, 3, 9, 4, 250000, 800};
 constexpr Progress kFinished{kMostHeroes, 19, 18, -1, 9e9, 90000};
 
+// Chapters open one after another, each once the one before is passed, as they do in play.
 void Hire(int heroes, int chapter) {
   for (int hero = 1; hero <= heroes; ++hero) {
     if (!GameEntry::Character->Get(hero)) GameEntry::Character->HireCharacter(hero);
+    for (int passed = 1; passed < chapter; ++passed) {
+      const DRStage* stage = GameEntry::MyCDT->GetStageDataRowById(passed);
+      GameEntry::Character->SetCharacterChapterData(hero, passed,
+                                                    stage ? static_cast<int>(stage->RankSequence.size()) : 0);
+    }
     GameEntry::Character->SetCharacterChapterData(hero, chapter, 0);
   }
   GameEntry::Character->SetCurrentSelectedId(1);
@@ -72,9 +78,7 @@ std::string_view NameOf(SaveStage stage) { return kStageNames.at(static_cast<siz
 
 void PassTheStory(TestPlayer& player) {
   if (!player.Shows("StoryView")) return;
-  player.Tap("StoryView");
-  player.Advance(kStoryPages);
-  if (player.Shows("StoryView")) player.Tap("StoryView");
+  player.TellTheStory();
   player.Frames(2);
 }
 

@@ -12,12 +12,14 @@
 #include "framework/ui/UIComponent.h"
 #include "shell/GameEntry.h"
 #include "state/PiecePlaces.h"
+#include "state/bag/BagComponent.h"
 #include "ui/guide/GuideStage.h"
 
 namespace Lumenfall {
 namespace {
 
 constexpr float kFadeInSeconds = 0.35f;
+constexpr float kStorySeconds = 6;
 constexpr size_t kMostSoundsKept = 256;
 
 std::string MakeTempFolder() {
@@ -76,6 +78,20 @@ void TestPlayer::Start() {
   Launch();
   WaitUntil([this] { return m_game->ReachedMain() && !GameEntry::UI->IsLoadingAnyUIForm(); }, "the main view");
   Advance(kFadeInSeconds);
+}
+
+void TestPlayer::TellTheStory() {
+  if (!Shows("StoryView")) return;
+  Tap("StoryView");
+  // A tap before the last line is shown does nothing; one after it closes the story.
+  Advance(kStorySeconds);
+  if (Shows("StoryView")) Tap("StoryView");
+}
+
+int64_t TestPlayer::GivePiece(int rowId, int level) {
+  const int64_t id = GameEntry::Bag->AddEquip(rowId, level);
+  Frames(2);
+  return id;
 }
 
 // Answers that were on their way die with the process.

@@ -52,6 +52,10 @@ class TestPlayer : public Driver {
   void Start();
   // Launches it and plays no frame.
   void Launch();
+  // Taps through the story that the first launch on an empty save tells, when it is up.
+  void TellTheStory();
+  // Puts a new piece into the first empty cell of the bag, and lets the screens catch up. Its id.
+  int64_t GivePiece(int rowId, int level = 1);
   bool Running() const { return m_game != nullptr; }
   Game& GetGame() const { return *m_game; }
 

@@ -30,10 +30,6 @@ class ProcedurePreload : public ProcedureBase {
   void OnUpdate(float elapseSeconds) override;
   void OnLeave() override;
 
-  // Steps done and steps in all; the bar shows their ratio until everything is in.
-  int CurrentProgress() const { return curProgress; }
-  int MaxProgress() const { return maxProgress; }
-
  private:
   void PreloadResources();
   void LoadDataTable(std::string_view dataTableName, bool fromBytes);
@@ -54,6 +50,7 @@ class ProcedurePreload : public ProcedureBase {
   std::map<std::string, bool, std::less<>> m_LoadedFlag;
   bool m_isInitGameData = false;
   Handle<LoadingPage> loadingPage;
+  // Steps done and steps in all; the bar shows their ratio until everything is in.
   int curProgress = 0;
   int maxProgress = 0;
 };

@@ -27,10 +27,6 @@ class Signal {
     RemoveIf([owner](const Listener& listener) { return listener.owner == owner; });
   }
 
-  void DisconnectAll() {
-    RemoveIf([](const Listener&) { return true; });
-  }
-
   void Emit(Args... args) const {
     const auto listeners = m_listeners;
     if (!listeners) return;

@@ -41,8 +41,12 @@ bool Catches(const SeenNode& seen, Vec2 position) {
 Node* PointerRouter::HitTest(Vec2 position) const {
   m_root.UpdateLayout();
   CollectSeenNodes(m_root, m_seen);
-  for (const SeenNode& seen : m_seen | std::views::reverse) {
-    if (Catches(seen, position)) return seen.node;
+  return HitTest(position, m_seen);
+}
+
+Node* PointerRouter::HitTest(Vec2 position, const std::vector<SeenNode>& seen) {
+  for (const SeenNode& item : seen | std::views::reverse) {
+    if (Catches(item, position)) return item.node;
   }
   return nullptr;
 }

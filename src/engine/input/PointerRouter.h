@@ -36,6 +36,8 @@ class PointerRouter {
 
   // The topmost node that catches the pointer at a point.
   Node* HitTest(Vec2 position) const;
+  // The same among nodes already walked, in drawing order; many points can be tried against one walk of the scene.
+  static Node* HitTest(Vec2 position, const std::vector<SeenNode>& seen);
 
   // After every release, wherever it fell.
   Signal<> Released;

@@ -127,7 +127,6 @@ class Node : public Tracked {
   Vec2 AnchorMin() const { return m_place.anchorMin; }
   Vec2 AnchorMax() const { return m_place.anchorMax; }
   void SetAnchors(Vec2 min, Vec2 max);
-  Vec2 Pivot() const { return m_place.pivot; }
   void SetPivot(Vec2 pivot) { m_place.pivot = pivot; }
   Vec2 SizeDelta() const { return m_place.sizeDelta; }
   void SetSizeDelta(Vec2 sizeDelta);

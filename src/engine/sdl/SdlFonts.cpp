@@ -61,6 +61,8 @@ struct Fonts::State {
   }
 
   TTF_Font* FontFor(FontSet& set, Typeface typeface, char32_t character) const {
+    // The title face has old-style figures, whose 1 and 0 read as the letters I and o beside a title's capitals.
+    if (typeface == Typeface::Title && character >= U'0' && character <= U'9') typeface = Typeface::Body;
     TTF_Font* font = Open(set, static_cast<size_t>(typeface));
     return TTF_GlyphIsProvided32(font, character) ? font : Open(set, kFallback);
   }

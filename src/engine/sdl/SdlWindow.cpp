@@ -136,6 +136,13 @@ struct SdlWindow::State {
     if (key.sym == SDLK_v && key.mod & KMOD_CTRL) keyboard.OnTyped(clipboard.GetText());
   }
 
+  // A key that no text field takes goes to the developer's aids, in a copy that has them.
+  static void OnFreeKey([[maybe_unused]] Engine& engine, [[maybe_unused]] const SDL_Event& event) {
+#ifdef LUMENFALL_DEVELOPMENT_AIDS
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) engine.KeyPressed.Emit(SDL_GetKeyName(event.key.keysym.sym));
+#endif
+  }
+
   void OnEvent(Engine& engine, const SDL_Event& event) {
     switch (event.type) {
       case SDL_QUIT:
@@ -155,7 +162,11 @@ struct SdlWindow::State {
         break;
       case SDL_TEXTINPUT:
       case SDL_KEYDOWN:
-        if (KeyboardHandler* keyboard = engine.Pointer().Keyboard()) OnKey(*keyboard, event);
+        if (KeyboardHandler* keyboard = engine.Pointer().Keyboard()) {
+          OnKey(*keyboard, event);
+        } else {
+          OnFreeKey(engine, event);
+        }
         break;
     }
   }
@@ -213,6 +224,13 @@ void SdlWindow::Run(Engine& engine) {
 void SdlWindow::Present(Engine& engine) {
   m_state->Draw(engine);
   SDL_RenderPresent(m_state->renderer.get());
+}
+
+void SdlWindow::Finish() {
+  // Reading a pixel back cannot be answered before all the drawing before it is done.
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(m_state->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
 void SdlWindow::SavePicture(Engine& engine, const std::string& file) {

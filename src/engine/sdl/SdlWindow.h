@@ -25,6 +25,8 @@ class SdlWindow {
 
   // Draws the scene as it stands and shows it.
   void Present(Engine& engine);
+  // Waits until what was shown last is really drawn. A driver may draw behind the program's back, and run far behind.
+  void Finish();
   // Draws it into a PNG file in place of showing it.
   void SavePicture(Engine& engine, const std::string& file);
 

@@ -24,7 +24,6 @@ class Image : public Graphic {
   void SetFillAmount(float amount) { m_fillAmount = Clamp01(amount); }
   void SetMirrored(bool mirrored) { m_mirrored = mirrored; }
   // From 0, the picture itself, to 1, a white silhouette.
-  float Flash() const { return m_flash; }
   void SetFlash(float amount) { m_flash = amount; }
 
  private:

@@ -42,8 +42,6 @@ class ProcedureComponent : public FrameworkComponent {
     return static_cast<Procedure&>(Adopt(typeid(Procedure), std::make_unique<Procedure>(std::forward<Args>(args)...)));
   }
 
-  // Null until the entrance is entered.
-  ProcedureBase* CurrentProcedure() const { return m_current; }
   template <class Procedure>
   bool IsIn() const {
     return dynamic_cast<Procedure*>(m_current) != nullptr;

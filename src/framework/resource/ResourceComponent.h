@@ -24,7 +24,6 @@ class ResourceComponent : public FrameworkComponent {
 
   // With the variant "en-us", "a/b.en-us.png" stands in for "a/b.png" where it exists.
   void SetCurrentVariant(std::string variant);
-  const std::string& CurrentVariant() const { return m_variant; }
 
   void InitResources(const Tracked* owner, std::function<void()> onComplete);
 

@@ -35,7 +35,6 @@ class UIFormLogic : public Behaviour {
   bool IsOpen() const { return m_group != nullptr; }
   // Of the latest opening.
   int SerialId() const { return m_serialId; }
-  const std::string& UIFormAssetName() const { return m_assetName; }
 
  private:
   friend class UIComponent;

@@ -52,10 +52,8 @@ class IllustratedUIForm : public BannerPopupForm {
     EquipProgress();
   }
 
-  void OnResume() override {
-    BannerPopupForm::OnResume();
-    GetNode().StretchOverParent();
-  }
+ protected:
+  bool StretchesOnResume() const override { return true; }
 
  private:
   static CollectionBook& Book() { return GameEntry::MyGameData->Book(); }

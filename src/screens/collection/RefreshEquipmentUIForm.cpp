@@ -27,10 +27,8 @@ class RefreshEquipmentUIForm : public BannerPopupForm {
     if (m_data) m_data->isRefresh = false;
   }
 
-  void OnResume() override {
-    BannerPopupForm::OnResume();
-    GetNode().StretchOverParent();
-  }
+ protected:
+  bool StretchesOnResume() const override { return true; }
 
  private:
   void ClickRefreshAD() {

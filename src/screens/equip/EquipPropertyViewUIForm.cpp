@@ -17,7 +17,7 @@
 #include "state/equipment/EquipmentComponent.h"
 #include "state/storage/StroageComponent.h"
 #include "ui/equip/EquipPropertyViewData.h"
-#include "ui/form/UGuiForm.h"
+#include "ui/form/PopupForm.h"
 #include "ui/form/UISound.h"
 #include "ui/guide/GuideStage.h"
 
@@ -34,10 +34,10 @@ const CharacterData* SelectedHero() { return GameEntry::Character->Get(GameEntry
 }  // namespace
 
 // A piece in full beside the one that the selected hero wears there, with the one action that its place offers.
-class EquipPropertyViewUIForm : public UGuiForm {
+class EquipPropertyViewUIForm : public PopupForm {
  public:
   void Bind(Fields& field) override {
-    UGuiForm::Bind(field);
+    PopupForm::Bind(field);
     field("EquipProperty0", EquipProperty0);
     field("EquipProperty1", EquipProperty1);
     field("btn_equip", btn_equip);
@@ -51,7 +51,7 @@ class EquipPropertyViewUIForm : public UGuiForm {
   }
 
   void OnInit(const std::any& userData) override {
-    UGuiForm::OnInit(userData);
+    PopupForm::OnInit(userData);
     btn_equip->Clicked.Connect(this, &EquipPropertyViewUIForm::OnEquip);
     m_btnAddStroage->Clicked.Connect(this, &EquipPropertyViewUIForm::OnClickedAddStroageButton);
     m_btnRemoveStroage->Clicked.Connect(this, &EquipPropertyViewUIForm::OnClickedRemoveStroageButton);
@@ -61,7 +61,7 @@ class EquipPropertyViewUIForm : public UGuiForm {
   }
 
   void OnOpen(const std::any& userData) override {
-    UGuiForm::OnOpen(userData);
+    PopupForm::OnOpen(userData);
     const auto* data = std::any_cast<EquipPropertyViewData>(&userData);
     m_data.reset();
     if (!data || !data->equipModel) return;
@@ -91,9 +91,8 @@ class EquipPropertyViewUIForm : public UGuiForm {
   }
 
   void OnClose(bool isShutdown, const std::any& userData) override {
-    PlaySoundOf(&DRMusic::Close);
     if (m_data) m_data->Container.reset();
-    UGuiForm::OnClose(isShutdown, userData);
+    PopupForm::OnClose(isShutdown, userData);
   }
 
   // The buttons share one place.

@@ -56,6 +56,7 @@ class CallHeroUIForm : public HeroListForm {
   }
 
  private:
+  bool StretchesOnResume() const override { return true; }
   void UnspawnRows() override { GameEntry::MyItem->UnspawnAll<CallHeroItem>(); }
 
   void UpdateUIData(int cell) {

@@ -7,37 +7,28 @@
 #include "engine/widgets/Text.h"
 #include "framework/localization/Translate.h"
 #include "screens/sheet/AttributeSheet.h"
-#include "ui/form/UGuiForm.h"
-#include "ui/form/UISound.h"
+#include "ui/form/PopupForm.h"
 
 namespace Lumenfall {
 
 // Every attribute of the selected hero as a fight would have it. It shows the fighter that it is opened with, once.
-class AttributeUIForm : public UGuiForm {
+class AttributeUIForm : public BannerPopupForm {
  public:
   void Bind(Fields& field) override {
-    UGuiForm::Bind(field);
+    BannerPopupForm::Bind(field);
     for (const std::string_view name : kFields) field(name, m_lines[name]);
   }
 
   void OnOpen(const std::any& userData) override {
-    UGuiForm::OnOpen(userData);
+    BannerPopupForm::OnOpen(userData);
     if (const auto* fighter = std::any_cast<std::shared_ptr<const AttackModel>>(&userData); fighter && *fighter)
       SetAttributeInfo(**fighter);
-  }
-
-  void OnClose(bool isShutdown, const std::any& userData) override {
-    PlaySoundOf(&DRMusic::Close);
-    UGuiForm::OnClose(isShutdown, userData);
   }
 
   void SetAttributeInfo(const AttackModel& attackModel) {
     for (const auto& line : AttributeSheet::Lines(attackModel, BattleManager::Instance().SecondaryAttributeLimit))
       m_lines.at(line.field)->SetText(Translate(line.key, line.value));
   }
-
- protected:
-  bool ShowsBanner() const override { return true; }
 
  private:
   static constexpr std::string_view kFields[] = {

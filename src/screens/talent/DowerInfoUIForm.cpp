@@ -11,7 +11,7 @@
 #include "state/Common.h"
 #include "state/GameDataComponent.h"
 #include "state/character/CharacterComponent.h"
-#include "ui/form/UGuiForm.h"
+#include "ui/form/PopupForm.h"
 #include "ui/form/UISound.h"
 #include "ui/guide/GuideStage.h"
 
@@ -37,10 +37,10 @@ std::string DescribeRank(const DRGiftSkill& rank) {
 }  // namespace
 
 // One talent in full: what it does now and at the next rank, and the button that raises it.
-class DowerInfoUIForm : public UGuiForm {
+class DowerInfoUIForm : public BannerPopupForm {
  public:
   void Bind(Fields& field) override {
-    UGuiForm::Bind(field);
+    BannerPopupForm::Bind(field);
     field("m_imgDowerIcon", m_imgDowerIcon);
     field("m_imgFrame", m_imgFrame);
     field("m_imgMask", m_imgMask);
@@ -56,7 +56,7 @@ class DowerInfoUIForm : public UGuiForm {
   }
 
   void OnInit(const std::any& userData) override {
-    UGuiForm::OnInit(userData);
+    BannerPopupForm::OnInit(userData);
     m_btnClose->Clicked.Connect(this, [this] { Close(); });
     m_btnUpgrade->Clicked.Connect(this, [this] {
       if (m_data)
@@ -67,33 +67,22 @@ class DowerInfoUIForm : public UGuiForm {
   }
 
   void OnOpen(const std::any& userData) override {
-    UGuiForm::OnOpen(userData);
+    BannerPopupForm::OnOpen(userData);
     Events().Subscribe<UpgradeTalentSkillSuccessEventArgs>(
         WhileOpen(), [this](const UpgradeTalentSkillSuccessEventArgs& message) {
           if (!m_data || message.OldSkillId != m_data->skillId || message.CharacterId != m_data->characterId) return;
           m_data->skillId = message.NewSkillId;
           UpdateUIData();
         });
-    const auto* data = std::any_cast<DowerInfoUIFormData>(&userData);
-    m_data = data ? std::optional(*data) : std::nullopt;
+    m_data = UserDataAs<DowerInfoUIFormData>(userData);
     if (m_data) UpdateUIData();
     if (GuideStage::Get(GuideStage::kTalent2Key) == kGuideShowing)
       AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
     GameEntry::MyGameData->OpenInterFaceEvent("1.1");
   }
 
-  void OnResume() override {
-    UGuiForm::OnResume();
-    GetNode().StretchOverParent();
-  }
-
-  void OnClose(bool isShutdown, const std::any& userData) override {
-    PlaySoundOf(&DRMusic::Close);
-    UGuiForm::OnClose(isShutdown, userData);
-  }
-
  protected:
-  bool ShowsBanner() const override { return true; }
+  bool StretchesOnResume() const override { return true; }
 
  private:
   // A talent not learnt yet is shown at its first rank.

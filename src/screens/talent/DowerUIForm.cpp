@@ -15,7 +15,7 @@
 #include "shell/ui/UIExtension.h"
 #include "state/Common.h"
 #include "state/character/CharacterComponent.h"
-#include "ui/form/UGuiForm.h"
+#include "ui/form/PopupForm.h"
 #include "ui/form/UISound.h"
 #include "ui/guide/GuideStage.h"
 #include "ui/pool/ItemObjectPoolComponent.h"
@@ -153,10 +153,10 @@ class DowerStatusLabelItem : public Behaviour {
 };
 
 // A hero's talent tree: points spent on the tree open its tiers, points spent on a talent raise its rank.
-class DowerUIForm : public UGuiForm {
+class DowerUIForm : public PopupForm {
  public:
   void Bind(Fields& field) override {
-    UGuiForm::Bind(field);
+    PopupForm::Bind(field);
     field("m_btnClose", m_btnClose);
     field("m_btnAddDower", m_btnAddDower);
     field("m_btnResetDower", m_btnResetDower);
@@ -172,14 +172,14 @@ class DowerUIForm : public UGuiForm {
   }
 
   void OnInit(const std::any& userData) override {
-    UGuiForm::OnInit(userData);
+    PopupForm::OnInit(userData);
     m_btnClose->Clicked.Connect(this, &DowerUIForm::OnClickedCloseButton);
     m_btnAddDower->Clicked.Connect(this, &DowerUIForm::OnClickedAddDowerPointButton);
     m_btnResetDower->Clicked.Connect(this, &DowerUIForm::OnClickedResetDowerPointButton);
   }
 
   void OnOpen(const std::any& userData) override {
-    UGuiForm::OnOpen(userData);
+    PopupForm::OnOpen(userData);
     const auto* data = std::any_cast<DowerUIFormData>(&userData);
     m_characterId.reset();
     if (data && data->dr_cl) m_characterId = data->dr_cl->CharacterId;
@@ -198,16 +198,13 @@ class DowerUIForm : public UGuiForm {
       AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
   }
 
-  void OnResume() override {
-    UGuiForm::OnResume();
-    GetNode().StretchOverParent();
+  void OnClose(bool isShutdown, const std::any& userData) override {
+    ReturnToPools();
+    PopupForm::OnClose(isShutdown, userData);
   }
 
-  void OnClose(bool isShutdown, const std::any& userData) override {
-    PlaySoundOf(&DRMusic::Close);
-    ReturnToPools();
-    UGuiForm::OnClose(isShutdown, userData);
-  }
+ protected:
+  bool StretchesOnResume() const override { return true; }
 
  private:
   void ReturnToPools() {

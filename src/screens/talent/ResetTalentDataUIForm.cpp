@@ -3,43 +3,31 @@
 #include "shell/analytics/StatUtil.h"
 #include "shell/messages/HeroMessages.h"
 #include "state/Common.h"
-#include "ui/form/UGuiForm.h"
-#include "ui/form/UISound.h"
+#include "ui/form/PopupForm.h"
 
 namespace Lumenfall {
 
 // Asks for a video, after which every talent of the hero is unlearnt and its points come back.
-class ResetTalentDataUIForm : public UGuiForm {
+class ResetTalentDataUIForm : public BannerPopupForm {
  public:
   void Bind(Fields& field) override {
-    UGuiForm::Bind(field);
+    BannerPopupForm::Bind(field);
     field.Action("Accept", this, &ResetTalentDataUIForm::OnConfirm);
   }
 
   void OnOpen(const std::any& userData) override {
-    UGuiForm::OnOpen(userData);
+    BannerPopupForm::OnOpen(userData);
     Events().Subscribe<ResetCharacterTalentDataSuccessEventArgs>(
         WhileOpen(), [this](const ResetCharacterTalentDataSuccessEventArgs& message) {
           if (!m_data || message.CharacterId != m_data->CharacterId) return;
           Announce<RequestCheckRedPointTipEventArgs>(this);
           Close();
         });
-    const auto* data = std::any_cast<ResetTalentDataUIFormData>(&userData);
-    m_data = data ? std::optional(*data) : std::nullopt;
-  }
-
-  void OnResume() override {
-    UGuiForm::OnResume();
-    GetNode().StretchOverParent();
-  }
-
-  void OnClose(bool isShutdown, const std::any& userData) override {
-    PlaySoundOf(&DRMusic::Close);
-    UGuiForm::OnClose(isShutdown, userData);
+    m_data = UserDataAs<ResetTalentDataUIFormData>(userData);
   }
 
  protected:
-  bool ShowsBanner() const override { return true; }
+  bool StretchesOnResume() const override { return true; }
 
  private:
   void OnConfirm() {

@@ -45,16 +45,14 @@ class TrainUIForm : public PopupForm {
     if (m_data) UpdateUIData();
   }
 
-  void OnResume() override {
-    PopupForm::OnResume();
-    GetNode().StretchOverParent();
-  }
-
   void OnClose(bool isShutdown, const std::any& userData) override {
     UnspawnSuits();
     ClearCandidates();
     PopupForm::OnClose(isShutdown, userData);
   }
+
+ protected:
+  bool StretchesOnResume() const override { return true; }
 
  private:
   static void UnspawnSuits() {

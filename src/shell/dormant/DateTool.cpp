@@ -9,7 +9,9 @@ namespace {
 
 std::string Part(DateTime date, size_t index) {
   const std::string text = DateText(date);
-  const auto parts = Split(text.substr(0, text.find(' ')), '/');
+  // The parts look into this string, so it must outlive them.
+  const std::string day = text.substr(0, text.find(' '));
+  const auto parts = Split(day, '/');
   return index < parts.size() ? std::string(parts[index]) : std::string();
 }
 

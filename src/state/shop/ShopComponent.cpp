@@ -9,6 +9,11 @@
 #include "state/shop/BoxDraw.h"
 #include "state/timer/TimerComponent.h"
 
+#ifdef LUMENFALL_DEVELOPMENT_AIDS
+#include "engine/Engine.h"
+#include "state/reward/AwardLedger.h"
+#endif
+
 namespace Lumenfall {
 namespace {
 
@@ -40,7 +45,24 @@ void ShopComponent::Start() {
       this, [this] { Adverts::ShowVideo(this, [this] { RefurbishByVideo(); }); });
   events.Subscribe<CurrencyBoxPageChangedEventArgs>(
       this, [this](const auto& message) { m_data.CurrencyBoxPageOpenData[message.PageIndex + 1] = true; });
+#ifdef LUMENFALL_DEVELOPMENT_AIDS
+  Engine::Current().KeyPressed.Connect(this, &ShopComponent::OnDeveloperKey);
+#endif
 }
+
+#ifdef LUMENFALL_DEVELOPMENT_AIDS
+// A developer's purse: G fills it through the reward popup, the keypad's minus empties it again. Not before the
+// currencies have been read.
+void ShopComponent::OnDeveloperKey(std::string_view key) {
+  constexpr int kPurse = 10000;
+  if (!m_initFinished) return;
+  if (key == "G") ShowAward(AwardUIFormData::Currency(kPurse, kPurse));
+  if (key == "Keypad -") {
+    GameEntry::Property->MinusGold(kPurse);
+    GameEntry::Property->MinusGem(kPurse);
+  }
+}
+#endif
 
 void ShopComponent::Load() {
   const bool isNew = !Restore(m_data);

@@ -83,6 +83,9 @@ class ShopComponent : public FrameworkComponent {
   void OpenFreeBoxByVideo(int index);
   void StartCoolDown(int index);
   void SpeedUpFreeBoxes();
+#ifdef LUMENFALL_DEVELOPMENT_AIDS
+  void OnDeveloperKey(std::string_view key);
+#endif
 
   void DrawMissingPages();
   void RedrawPage(int currencyType, int gradeRank, bool video);

@@ -14,7 +14,6 @@ class StroageComponent : public FrameworkComponent {
   // Null when there is no such cell; otherwise valid for the rest of the run.
   const StroageItemData* Item(int index) const { return CellAt(index); }
   const StroageItemData* Item(int page, int cell) const;
-  const StroageItemData* ItemByEquipId(int64_t equipId) const { return CellOf(equipId); }
   std::vector<const StroageItemData*> GetAllNotEmptyStroageItemData() const;
   std::vector<StroageGridItemData> GetAllStroageEquipItems() const;
   bool GetStroagePosition(int index, int& page, int& cell) const;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/core/Log.h"
 #include "framework/localization/Translate.h"
 #include "state/Common.h"
 #include "state/equipment/EquipmentComponent.h"

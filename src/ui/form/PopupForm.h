@@ -19,6 +19,13 @@ class BannerPopupForm : public PopupForm {
   bool ShowsBanner() const override { return true; }
 };
 
+// A silent form with the bottom banner up, stretched over its parent again on every resume.
+class BannerTipForm : public UGuiForm {
+ protected:
+  bool ShowsBanner() const override { return true; }
+  bool StretchesOnResume() const override { return true; }
+};
+
 // Empty when the form was opened with anything else.
 template <class T>
 std::optional<T> UserDataAs(const std::any& userData) {

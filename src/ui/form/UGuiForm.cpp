@@ -40,6 +40,7 @@ void UGuiForm::OnClose(bool isShutdown, const std::any& userData) {
 void UGuiForm::OnResume() {
   UIFormLogic::OnResume();
   RestartFadeIn();
+  if (StretchesOnResume()) GetNode().StretchOverParent();
 }
 
 void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
@@ -50,7 +51,8 @@ void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
 
 void UGuiForm::Close(bool ignoreFade) {
   StopAllRoutines();
-  if (ignoreFade) {
+  // A hidden form, one that a form above it paused, runs no routine: it could not fade out.
+  if (ignoreFade || !GetNode().ActiveInHierarchy()) {
     UIExtension::CloseUIForm(*this);
   } else {
     StartRoutine(FadeOutAndClose());

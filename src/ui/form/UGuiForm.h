@@ -41,6 +41,8 @@ class UGuiForm : public UIFormLogic {
  protected:
   // Whether the bottom banner is up while the form is open.
   virtual bool ShowsBanner() const { return false; }
+  // Whether every resume stretches the form over its parent again, as its opening did.
+  virtual bool StretchesOnResume() const { return false; }
 
   // An owner that ends when the form closes. Take it after the base's OnOpen:
   //

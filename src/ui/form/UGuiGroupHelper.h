@@ -16,9 +16,19 @@ class UGuiGroupHelper : public UIGroupHelperBase {
     GetNode().StretchOverParent();
   }
 
-  void SetDepth(int depth) override { m_CachedCanvas->SetSortingOrder(depth * DepthFactor); }
+  // Once more on its first frame, when the parent has its final size.
+  void Start() override {
+    m_CachedCanvas->SetSortingOrder(m_Depth * DepthFactor);
+    GetNode().StretchOverParent();
+  }
+
+  void SetDepth(int depth) override {
+    m_Depth = depth;
+    m_CachedCanvas->SetSortingOrder(m_Depth * DepthFactor);
+  }
 
  private:
+  int m_Depth = 0;
   Handle<Canvas> m_CachedCanvas;
 };
 

@@ -50,11 +50,11 @@ UGuiForm* GetUIForm(std::string_view uiAssetName, std::string_view uiGroupName) 
 void CloseUIForm(UGuiForm& uiForm) { GameEntry::UI->CloseUIForm(uiForm); }
 
 Routine FadeToAlpha(Handle<CanvasGroup> canvasGroup, float alpha, float duration) {
-  return Glide(canvasGroup, &CanvasGroup::SetAlpha, canvasGroup->Alpha(), alpha, duration);
+  return Glide(canvasGroup, &CanvasGroup::SetAlpha, canvasGroup ? canvasGroup->Alpha() : alpha, alpha, duration);
 }
 
 Routine SmoothValue(Handle<Slider> slider, float value, float duration) {
-  return Glide(slider, &Slider::SetValue, slider->Value(), value, duration);
+  return Glide(slider, &Slider::SetValue, slider ? slider->Value() : value, value, duration);
 }
 
 }  // namespace Lumenfall::UIExtension

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Fields.h"
 #include "engine/time/Task.h"
+#include "engine/widgets/Button.h"
 
 namespace Lumenfall {
 
@@ -19,15 +20,28 @@ constexpr float kFingerReach = 10;
 void GuideHole::Bind(Fields& field) {
   field("Target", Target);
   field("Padding", Padding);
+  field("FingerAt", FingerAt);
   field.Optional("Finger", Finger);
   field("m_dim", m_dim);
 }
 
-void GuideHole::OnEnabled() { m_missingFor = 0; }
+void GuideHole::OnEnabled() {
+  m_missingFor = 0;
+  m_sinceTap = -1;
+}
 
 void GuideHole::SetTarget(std::string target) {
   Target = std::move(target);
   m_missingFor = 0;
+  m_sinceTap = -1;
+}
+
+void GuideHole::WatchTaps(Node& target) {
+  if (m_watched.Get() == &target) return;
+  if (auto* before = m_watched ? m_watched->Get<Button>() : nullptr) before->Clicked.Disconnect(this);
+  m_watched = &target;
+  m_sinceTap = -1;
+  if (auto* button = target.Get<Button>()) button->Clicked.Connect(this, [this] { m_sinceTap = 0; });
 }
 
 Node* GuideHole::FindTarget() const {
@@ -55,7 +69,13 @@ Rect GuideHole::Hole() const {
 Rect GuideHole::HoleAndFinger() const {
   const Rect hole = Hole();
   if (hole.Empty() || !Finger || !Finger->ActiveInHierarchy()) return hole;
-  const Rect finger = Finger->WorldRect();
+  Rect finger = Finger->WorldRect();
+  // Pointing up from below, the hand reaches further down; pointing down from above, further up.
+  if (Finger->Rotation() == 0) {
+    finger.min.y -= HandReach;
+  } else {
+    finger.max.y += HandReach;
+  }
   return {{std::min(hole.min.x, finger.min.x), std::min(hole.min.y, finger.min.y)},
           {std::max(hole.max.x, finger.max.x), std::max(hole.max.y, finger.max.y)}};
 }
@@ -63,9 +83,12 @@ Rect GuideHole::HoleAndFinger() const {
 bool GuideHole::Blocking() const { return m_dim && m_dim->Active(); }
 
 void GuideHole::LateUpdate() {
+  Node* target = FindTarget();
   const Rect hole = Hole();
   m_missingFor = hole.Empty() ? m_missingFor + DeltaTime() : 0;
-  if (m_dim) m_dim->SetActive(m_missingFor < kGraceSeconds);
+  if (target) WatchTaps(*target);
+  if (m_sinceTap >= 0) m_sinceTap += DeltaTime();
+  if (m_dim) m_dim->SetActive(m_missingFor < kGraceSeconds && m_sinceTap < kGraceSeconds);
   // Folded rather than hidden, so that the popup alone says whether a finger is shown.
   if (Finger) Finger->SetScale(hole.Empty() ? 0.0f : 1.0f);
   if (hole.Empty()) return;
@@ -76,16 +99,17 @@ void GuideHole::LateUpdate() {
   node.SetPivot({0.5f, 0.5f});
   node.SetSize(hole.Size());
   node.SetLocalPosition(parent ? parent->WorldToLocal(hole.Center()) : hole.Center());
-  PlaceFinger(hole);
+  const Node* part = FingerAt.empty() ? nullptr : target->FindActive(FingerAt);
+  PlaceFinger(hole, part ? part->WorldRect().Center().x : hole.Center().x);
 }
 
 // Below the hole, pointing up, unless that leaves the screen; then above it, pointing down.
-void GuideHole::PlaceFinger(const Rect& hole) {
+void GuideHole::PlaceFinger(const Rect& hole, float x) {
   if (!Finger) return;
   const Rect screen = SceneRoot().WorldRect();
   const float length = Finger->Size().y;
   const bool below = hole.min.y - length - kFingerReach > screen.min.y;
-  const Vec2 tip{hole.Center().x, below ? hole.min.y + kFingerReach : hole.max.y - kFingerReach};
+  const Vec2 tip{x, below ? hole.min.y + kFingerReach : hole.max.y - kFingerReach};
   Finger->SetRotation(below ? 0 : 180);
   Finger->SetPivot({0.5f, 1});
   if (const Node* parent = Finger->Parent()) Finger->SetLocalPosition(parent->WorldToLocal(tip));

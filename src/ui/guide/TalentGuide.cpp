@@ -57,6 +57,11 @@ void TalentTutorialUIForm::OnOpen(const std::any& userData) {
   });
   // With no hero, no point to spend, or another hero selected, the talent button cannot lead where the guide says: the
   // guide does not stand in the way.
+  // Only this popup's opening starts a talent guide showing, so one that shows already was cut off when the game
+  // ended; it is over, and does not mix its steps into the guide that opens now.
+  for (std::string_view key : {GuideStage::kTalent1Key, GuideStage::kTalent2Key}) {
+    if (Showing(key)) GuideStage::Set(key, kOver);
+  }
   const CharacterComponent& heroes = *GameEntry::Character;
   const int points = FirstHeroPoints();
   if (heroes.GetCharacterIdList().empty() || points == 0 ||

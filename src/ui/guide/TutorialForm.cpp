@@ -59,9 +59,18 @@ std::vector<const GuideHole*> TutorialForm::OpenHoles() const {
   return holes;
 }
 
+// The holes that this finger points at keep the speech off all the room that its hand takes.
+void TutorialForm::KeepClearOf(const Handle<Node>& fingerNode, float reach) {
+  for (const Handle<Node>& layer : {mask, mask1, mask2, mask3}) {
+    GuideHole* hole = layer ? layer->Get<GuideHole>() : nullptr;
+    if (hole && hole->FingerNode() == fingerNode.Get()) hole->HandReach = reach;
+  }
+}
+
 void TutorialForm::Pulse(const Handle<Node>& fingerNode) {
   Node* hand = HandOf(fingerNode);
   if (!hand) return;
+  KeepClearOf(fingerNode, (kPulseScale - 1) * hand->Size().y);
   Tweens::Value(*this, 1, kPulseScale, kPulseSeconds,
                 [hand = Handle<Node>(hand)](float scale) {
                   if (hand) hand->SetScale(scale);
@@ -73,6 +82,7 @@ void TutorialForm::Pulse(const Handle<Node>& fingerNode) {
 void TutorialForm::Glide(const Handle<Node>& fingerNode, float distance) {
   Node* hand = HandOf(fingerNode);
   if (!hand) return;
+  KeepClearOf(fingerNode, distance);
   Tweens::Value(*this, -distance, 0, kGlideSeconds,
                 [hand = Handle<Node>(hand)](float y) {
                   if (hand) hand->SetLocalY(y);

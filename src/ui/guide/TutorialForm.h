@@ -43,6 +43,7 @@ class TutorialForm : public UGuiForm {
   Handle<Node> mask, mask1, mask2, mask3;
 
  private:
+  void KeepClearOf(const Handle<Node>& finger, float reach);
   void KeepPaintingClear();
   void NoteWhereItPoints();
 

@@ -92,12 +92,12 @@ void MoreGoldUIForm::Accept() {
 }
 
 void WatchAdOpenFreeBoxTipUIForm::Bind(Fields& field) {
-  UGuiForm::Bind(field);
+  BannerTipForm::Bind(field);
   field.Action("Accept", this, &WatchAdOpenFreeBoxTipUIForm::OnClickedAdButton);
 }
 
 void WatchAdOpenFreeBoxTipUIForm::OnOpen(const std::any& userData) {
-  UGuiForm::OnOpen(userData);
+  BannerTipForm::OnOpen(userData);
   Index = UserDataAs<int>(userData);
 }
 

@@ -18,6 +18,7 @@ class AdvertOffer : public BannerPopupForm {
 
  protected:
   virtual void Accept() = 0;
+  bool StretchesOnResume() const override { return true; }
 
   template <class Success>
   void CloseOn();
@@ -64,13 +65,12 @@ class MoreGoldUIForm : public AdvertOffer {
 };
 
 // Unlike the others it closes as soon as it has asked, and in silence.
-class WatchAdOpenFreeBoxTipUIForm : public UGuiForm {
+class WatchAdOpenFreeBoxTipUIForm : public BannerTipForm {
  public:
   void Bind(Fields& field) override;
   void OnOpen(const std::any& userData) override;
 
  private:
-  bool ShowsBanner() const override { return true; }
   void OnClickedAdButton();
 
   std::optional<int> Index;

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "ui/form/UGuiForm.h"
+#include "ui/form/PopupForm.h"
 #include "ui/popups/PopupData.h"
 
 namespace Lumenfall {
 
 // Asks before a top-quality piece is dismantled.
-class BreakTipUIForm : public UGuiForm {
+class BreakTipUIForm : public BannerTipForm {
  public:
   void Bind(Fields& field) override;
   void OnOpen(const std::any& userData) override;
 
  private:
-  bool ShowsBanner() const override { return true; }
   void Answer(const std::function<void(BreakTipUIForm&)>& callback);
 
   BreakTipUIFormData m_data;

@@ -14,6 +14,7 @@ class SettingUIForm : public PopupForm {
   void OnOpen(const std::any& userData) override;
 
  private:
+  bool StretchesOnResume() const override { return true; }
   void UpdateUIData();
   void ToggleMute(std::string_view group);
   void SelectColor();

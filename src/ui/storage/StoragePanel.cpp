@@ -130,10 +130,7 @@ void StoragePanel::UpdateAllEquip() {
   }
 }
 
-void StoragePanel::ShowPage(int index) {
-  m_shownPage = index;
-  m_tfParent->SetLocalPosition({-kPageWidth * static_cast<float>(index), 0});
-}
+void StoragePanel::ShowPage(int index) { m_tfParent->SetLocalPosition({-kPageWidth * static_cast<float>(index), 0}); }
 
 void StoragePanel::MoveLabels(int firstLabel) {
   if (m_labelSlide.Running()) return;

@@ -38,7 +38,6 @@ class StoragePanel : public GridSlotPanel {
   void OnClickedSortButton();
   void OnClickedDeblockButton();
 
-  int ShownPage() const { return m_shownPage; }
   const std::vector<Handle<StroageSlot>>& PageSlots(int page) const { return AllSlot.at(page); }
 
   // The first label that the strip shows.
@@ -64,7 +63,6 @@ class StoragePanel : public GridSlotPanel {
   std::map<int, std::vector<Handle<StroageSlot>>> AllSlot;
   // Running while the strip slides, when the arrows do nothing. Hiding the page stops it.
   Task m_labelSlide;
-  int m_shownPage = 0;
 };
 
 // The storage page's root. It takes drops on its own cells, if its template gives it any, and covers the storage while

@@ -49,9 +49,6 @@ class ContentIndex {
   bool HasTexture(std::string_view folder, std::string_view name) const;
   bool HasFile(std::string_view path) const { return m_content.files.contains(path); }
 
-  // The ids of the condition models that the fight builds: rows of both condition tables with a pair or more.
-  const std::set<int>& ConditionModels() const { return m_conditionModels; }
-
   const Content& content() const { return m_content; }
   Problems& problems() const { return m_problems; }
 
@@ -59,6 +56,7 @@ class ContentIndex {
   const Content& m_content;
   Problems& m_problems;
   std::map<std::string, const SourceTable*, std::less<>> m_tables;
+  // The ids of the condition models that the fight builds: rows of both condition tables with a pair or more.
   std::set<int> m_conditionModels;
   mutable std::map<std::string, std::set<int>, std::less<>> m_keys;
 };

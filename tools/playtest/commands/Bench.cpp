@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <random>
 
 #include "app/Game.h"
 #include "battle/BattleRecords.h"
+#include "data/CacheDataTableComponent.h"
 #include "engine/sdl/SdlWindow.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/Saves.h"
@@ -32,6 +34,9 @@ constexpr int kFramesPerSecond = 60;
 constexpr PixelSize kScreen{750, 1334};
 constexpr int kSlots = 3;
 constexpr int kPowerForHours = 100000;
+// Experience enough to reach the highest level.
+constexpr int kLevellingGifts = 8;
+constexpr int kLargestGift = std::numeric_limits<int>::max();
 constexpr int kSpriteSide = 80;
 constexpr double kHour = 3600;
 // Between page changes while the frames are timed.
@@ -67,6 +72,14 @@ double ResidentMemory() {
   return 0;
 }
 
+// Reading a pixel back waits for the frame to be drawn: a driver that draws on threads of its own otherwise only
+// queues the work, and the time would be spent in whichever frame happens to need the queue emptied.
+void FinishDrawing(SDL_Renderer* renderer) {
+  const SDL_Rect corner{0, 0, 1, 1};
+  uint32_t pixel = 0;
+  SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 // The least a window of this size can do each frame: one backdrop and a crowd of sprites, on the same driver.
 nlohmann::ordered_json BareWindow(const BenchOptions& options) {
   const auto launched = Stopwatch::now();
@@ -92,6 +105,7 @@ nlohmann::ordered_json BareWindow(const BenchOptions& options) {
       SDL_RenderCopyF(renderer, sprite, nullptr, &place);
     }
     SDL_RenderPresent(renderer);
+    FinishDrawing(renderer);
   };
   draw();
   const Seconds firstFrame = Stopwatch::now() - launched;
@@ -133,17 +147,22 @@ class BenchPlayer : public TestPlayer {
   void CloseWindow() { m_window.reset(); }
   void StartTiming() {
     FrameTimes.clear();
+    DrawTimes.clear();
     m_last = Stopwatch::now();
   }
 
   bool drawing = false;
   std::vector<double> FrameTimes;
+  std::vector<double> DrawTimes;
 
  private:
   void AfterFrame() override {
     if (!drawing || !m_window) return;
+    const auto before = Stopwatch::now();
     m_window->Present(GetGame().GetEngine());
+    m_window->Finish();
     const auto now = Stopwatch::now();
+    DrawTimes.push_back(Seconds(now - before).count());
     FrameTimes.push_back(Seconds(now - std::exchange(m_last, now)).count());
   }
 
@@ -151,12 +170,17 @@ class BenchPlayer : public TestPlayer {
   Stopwatch::time_point m_last;
 };
 
-// A finished save with a hero in each adventure slot and power enough for hours of fights.
+// A finished save with a hero of the highest level in each adventure slot, on the last chapter, with power enough for
+// hours of fights. Passing the last chapter opens no other, which would stop the fights.
 void PrepareBusiestSave(BenchPlayer& player) {
   player.Start();
   PrepareSave(player, SaveStage::Finished);
+  int last = 1;
+  while (GameEntry::MyCDT->GetStageDataRowById(last + 1)) ++last;
   for (int slot = 1; slot <= kSlots; ++slot) {
     BattleData::StoreHero(slot, slot);
+    GameEntry::Character->SetCharacterChapterData(slot, last, 1);
+    for (int gift = 0; gift < kLevellingGifts; ++gift) GameEntry::Character->AddExp(slot, kLargestGift);
     GameEntry::Character->AddCharacterPower(slot, kPowerForHours);
   }
   player.Frames(2);
@@ -180,6 +204,8 @@ void MeasureDrawing(BenchPlayer& player, const BenchOptions& options, nlohmann::
   for (int frame = 0; static_cast<int>(player.FrameTimes.size()) < options.frames; ++frame) {
     if (frame % kFramesOnAPage == kFramesOnAPage - 1) {
       const std::string tab = kTabs[(frame / kFramesOnAPage) % kTabs.size()];
+      // A page's first visit opens a hint over everything; the player taps it away.
+      if (player.Shows("TutorialFirstOpen/Dim")) player.Tap("TutorialFirstOpen/Dim");
       const auto tapped = Stopwatch::now();
       player.Tap(tab + "Tab/m_btnSelect");
       const double seconds = Seconds(Stopwatch::now() - tapped).count();
@@ -192,6 +218,8 @@ void MeasureDrawing(BenchPlayer& player, const BenchOptions& options, nlohmann::
   }
   report["game_median_frame"] = Median(player.FrameTimes);
   report["game_p99_frame"] = Percentile(player.FrameTimes, 0.99);
+  report["game_median_draw"] = Median(player.DrawTimes);
+  report["game_p99_draw"] = Percentile(player.DrawTimes, 0.99);
 }
 
 void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {

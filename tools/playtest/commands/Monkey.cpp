@@ -158,7 +158,7 @@ class Monkey {
     for (const SeenNode& item : seen) {
       const Vec2 middle = item.node->WorldRect().Center();
       if (!item.view.clip.Contains(middle)) continue;
-      const Node* hit = Engine::Current().Pointer().HitTest(middle);
+      const Node* hit = PointerRouter::HitTest(middle, seen);
       if (hit && std::ranges::none_of(targets, [hit](const Target& target) { return target.node == hit; })) {
         targets.push_back({middle, hit});
       }

@@ -105,6 +105,11 @@ LUMENFALL_TOUR(BattlePopups) {
   tour.Tap("Slot1/go_btn");
   tour.Advance(1);
   tour.Shot("MainView-battle-running");
+  // The first fight of the road, a picture a second: the call, the blows, the skills' names and effects.
+  for (int i = 1; i <= 5; ++i) {
+    tour.Advance(1.1f);
+    tour.Shot("MainView-battle-fight-" + std::to_string(i));
+  }
   tour.Tap("Slot1/btn_speed");
   tour.Shot("BattleTimeSpeedUpUIForm");
   TourPlayer::CloseWith(tour, "BattleTimeSpeedUpUIForm");

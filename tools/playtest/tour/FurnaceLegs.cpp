@@ -24,11 +24,7 @@ constexpr int kDawnbringer = 10105001;
 
 void BeginPastTheGuide(Tour& tour) {
   tour.Start();
-  if (tour.Shows("StoryView")) {
-    tour.Tap("StoryView");
-    tour.Advance(6);
-    tour.Tap("StoryView");
-  }
+  tour.TellTheStory();
   GuideStage::Set(GuideStage::kStageKey, GuideStage::kFinished);
   GameEntry::Character->HireCharacter(kHero);
   GameEntry::Character->SetCharacterChapterData(kHero, kChapter, 0);

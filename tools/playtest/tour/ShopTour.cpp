@@ -2,10 +2,8 @@
 #include "playtest/tour/TourPlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/ui/UIExtension.h"
-#include "state/character/CharacterComponent.h"
 #include "state/reward/AwardLedger.h"
 #include "state/shop/ShopComponent.h"
-#include "ui/guide/GuideStage.h"
 #include "ui/popups/PopupData.h"
 
 namespace Lumenfall {

@@ -14,9 +14,7 @@ constexpr int kGuideOver = 7;
 
 void PastTheStory(Tour& tour) {
   tour.Start();
-  tour.Tap("StoryView");
-  tour.Advance(6);
-  tour.Tap("StoryView");
+  tour.TellTheStory();
   tour.Advance(0.5f);
 }
 

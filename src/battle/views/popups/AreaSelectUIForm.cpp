@@ -7,23 +7,22 @@
 #include "shell/GameEntry.h"
 #include "shell/messages/BattleMessages.h"
 #include "state/character/CharacterComponent.h"
-#include "ui/form/UGuiForm.h"
-#include "ui/form/UISound.h"
+#include "ui/form/PopupForm.h"
 
 namespace Lumenfall {
 
 // The chapter picker: every chapter that any hero has reached, latest first, but for the one that the slot shows.
-class AreaSelectUIForm : public UGuiForm {
+class AreaSelectUIForm : public PopupForm {
  public:
   void Bind(Fields& field) override {
-    UGuiForm::Bind(field);
+    PopupForm::Bind(field);
     field("areaItem", areaItem);
     field("content", content);
     field("Tips", Tips);
   }
 
   void OnOpen(const std::any& userData) override {
-    UGuiForm::OnOpen(userData);
+    PopupForm::OnOpen(userData);
     const auto* asker = std::any_cast<ChapterModel>(&userData);
     if (!asker) return;
     GameEntry::Event->Subscribe<RequestCloseAreaUIFormEventArgs>(WhileOpen(), [this] { Close(); });
@@ -37,8 +36,7 @@ class AreaSelectUIForm : public UGuiForm {
 
   void OnClose(bool isShutdown, const std::any& userData) override {
     content->DestroyChildren();
-    PlaySoundOf(&DRMusic::Close);
-    UGuiForm::OnClose(isShutdown, userData);
+    PopupForm::OnClose(isShutdown, userData);
   }
 
  private:

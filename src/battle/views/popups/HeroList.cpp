@@ -6,7 +6,6 @@
 #include "engine/widgets/Text.h"
 #include "framework/localization/Translate.h"
 #include "shell/assets/IconComponent.h"
-#include "ui/form/UISound.h"
 
 namespace Lumenfall {
 
@@ -29,26 +28,25 @@ const DRCharacter* HeroListItem::SetHero(int characterId) {
 }
 
 void HeroListForm::Bind(Fields& field) {
-  UGuiForm::Bind(field);
+  PopupForm::Bind(field);
   field("m_tfParent", m_tfParent);
   field("m_btnClose", m_btnClose);
   field("m_nobody", m_nobody);
 }
 
 void HeroListForm::OnInit(const std::any& userData) {
-  UGuiForm::OnInit(userData);
+  PopupForm::OnInit(userData);
   m_btnClose->Clicked.Connect(this, [this] { Close(); });
 }
 
 void HeroListForm::OnOpen(const std::any& userData) {
-  UGuiForm::OnOpen(userData);
+  PopupForm::OnOpen(userData);
   m_nobody->SetActive(true);
 }
 
 void HeroListForm::OnClose(bool isShutdown, const std::any& userData) {
   UnspawnRows();
-  PlaySoundOf(&DRMusic::Close);
-  UGuiForm::OnClose(isShutdown, userData);
+  PopupForm::OnClose(isShutdown, userData);
 }
 
 }  // namespace Lumenfall

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "shell/GameEntry.h"
-#include "ui/form/UGuiForm.h"
+#include "ui/form/PopupForm.h"
 #include "ui/pool/ItemObjectPoolComponent.h"
 
 // What the recruit popup and the hero-choice popup have in common.
@@ -38,7 +38,7 @@ class HeroListItem : public Behaviour {
 };
 
 // A popup whose rows are built at each opening and given back at each closing.
-class HeroListForm : public UGuiForm {
+class HeroListForm : public PopupForm {
  public:
   void Bind(Fields& field) override;
   void OnInit(const std::any& userData) override;

@@ -31,7 +31,7 @@ void BattleSlot::Start() {
 
   Events().Subscribe(this, &BattleSlot::OnHeroChosen);
   Events().Subscribe<RequestUpdateUIDataEventArgs>(this, [this] { UpdateHeroHeadIcon(); });
-  role->RoleDie.Connect(this, [this] { BattleFinal(); });
+  role->RoleDie.Connect(this, [this] { OnHeroFallen(); });
   enemy->RoleDie.Connect(this, [this] { OnEnemyFallen(); });
   otherEventView->roleDie.Connect(this, [this] { StartBattleFlow(); });
 
@@ -78,6 +78,8 @@ bool BattleSlot::GoBattle() {
   InitBattle();
   m_runClock = InvokeRepeating(1, 1, [this] { OnSecond(); });
   StartBattleFlow();
+  // Stored before the first step so that the power it cost shows as a result after the game is killed.
+  if (isBattle) SetFinalData();
   return true;
 }
 
@@ -146,9 +148,17 @@ void BattleSlot::Engage(int enemyId, const std::string& caption, bool isTower) {
   enemy->StartBattle();
 }
 
-// A hero who fell with the enemy takes no further step, but has still won if it was the last.
+// A hero who fell with the enemy takes no further step, but has still won if it was the last, whichever of the two
+// fades ends first.
+bool BattleSlot::WonWithHeroDown() const { return isBattle && !isEvent && level >= Length() && enemy->Model().Hp <= 0; }
+
 void BattleSlot::OnEnemyFallen() {
-  if (isBattle && (!role->Dead() || level >= Length())) EnemyDie();
+  if (isBattle && (!role->Dead() || WonWithHeroDown())) EnemyDie();
+}
+
+void BattleSlot::OnHeroFallen() {
+  if (WonWithHeroDown()) return EnemyDie();
+  BattleFinal();
 }
 
 void BattleSlot::RegainAfterStep() {

@@ -128,7 +128,9 @@ class BattleSlot : public Behaviour {
   // The boss on the last step, otherwise one of the monsters.
   int DrawEnemy() const;
   void PlayIntro();
+  bool WonWithHeroDown() const;
   void OnEnemyFallen();
+  void OnHeroFallen();
   void Collect();
 
   Task m_stepRoutine;
