@@ -1,12 +1,16 @@
 #include "shell/analytics/StatUtil.h"
 
-#include "engine/scene/Node.h"
 #include "shell/analytics/AppUtil.h"
 
 namespace Lumenfall::StatUtil {
 
+ProgressSource*& ProgressSource::Latest() {
+  static ProgressSource* latest = nullptr;
+  return latest;
+}
+
 Parameters WithProgress(Parameters param) {
-  const auto* source = SceneRoot().GetInChildren<ProgressSource>();
+  const ProgressSource* source = ProgressSource::Latest();
   const Progress progress = source ? source->GetProgress() : Progress{};
   param.emplace_back("MaxStage", progress.MaxStage);
   param.emplace_back("Maxpoint", progress.Maxpoint);

@@ -35,11 +35,19 @@ struct Progress {
   int MaxLevel = 0;
 };
 
-// The component that owns the heroes also derives from this.
+// The component that owns the heroes also derives from this. The one made last is asked, until it is destroyed:
+// events come often, and a search of the scene for it each time is far from free.
 class ProgressSource {
  public:
-  virtual ~ProgressSource() = default;
+  ProgressSource() { Latest() = this; }
+  ProgressSource(const ProgressSource&) = delete;
+  ProgressSource& operator=(const ProgressSource&) = delete;
+  virtual ~ProgressSource() {
+    if (Latest() == this) Latest() = nullptr;
+  }
   virtual Progress GetProgress() const = 0;
+
+  static ProgressSource*& Latest();
 };
 
 // Adds "MaxStage", "Maxpoint" and "MaxLevel", which nearly every event carries.

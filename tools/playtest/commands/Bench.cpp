@@ -23,6 +23,7 @@
 #include "shell/GameEntry.h"
 #include "state/character/CharacterComponent.h"
 #include "state/property/PropertyComponent.h"
+#include "ui/guide/GuideStage.h"
 
 namespace Lumenfall {
 namespace {
@@ -36,6 +37,7 @@ constexpr int kSlots = 3;
 constexpr int kPowerForHours = 100000;
 // Experience enough to reach the highest level.
 constexpr int kLevellingGifts = 8;
+constexpr int kTalentGuideOver = 3;
 constexpr int kLargestGift = std::numeric_limits<int>::max();
 constexpr int kSpriteSide = 80;
 constexpr double kHour = 3600;
@@ -183,6 +185,9 @@ void PrepareBusiestSave(BenchPlayer& player) {
     for (int gift = 0; gift < kLevellingGifts; ++gift) GameEntry::Character->AddExp(slot, kLargestGift);
     GameEntry::Character->AddCharacterPower(slot, kPowerForHours);
   }
+  // A player this far on has long been shown where talent points go.
+  GuideStage::Set(GuideStage::kTalent1Key, kTalentGuideOver);
+  GuideStage::Set(GuideStage::kTalent2Key, kTalentGuideOver);
   player.Frames(2);
   player.Quit();
 }
