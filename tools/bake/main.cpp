@@ -21,7 +21,7 @@ int Run(const BakeOptions& options) {
     fmt::print(stderr, "... and {} more; for all of them run: bake {} {}\n", problems.size() - shown,
                options.contentFolder, options.assetFolder);
   }
-  if (filesWritten > 0) fmt::print("Baked {} files.\n", filesWritten);
+  if (filesWritten > 0) fmt::print("Baked {} file{}.\n", filesWritten, filesWritten == 1 ? "" : "s");
   return problems.empty() || options.keepGoing ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
