@@ -52,6 +52,12 @@ class CampaignPlayer {
   bool CollectResults();
   bool SpendTalents();
   bool Train();
+  // Turns two unwanted pieces of one level and quality into a new one, or adds a star to a piece about to be worn.
+  bool UseFurnace();
+  // Sends a hero who is between runs up the tower, and collects what it pays.
+  bool ClimbTower();
+  // Whether some hero would wear this piece, or needs it for a suit.
+  bool Wanted(int64_t piece) const;
   // Sends the idle slot's hero to that chapter.
   void ChooseChapter(const std::string& slot, int chapter);
 
@@ -85,6 +91,8 @@ class CampaignPlayer {
   double m_nextBuyLook = 0;
   double m_nextTalentLook = 0;
   double m_nextTrainLook = 0;
+  double m_nextFurnaceLook = 0;
+  bool m_climbedThisVisit = false;
   std::map<std::string, double> m_lastPurchase;
   std::set<std::pair<int, int64_t>> m_unwearable;
 };
