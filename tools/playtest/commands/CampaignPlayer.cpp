@@ -126,7 +126,6 @@ void CampaignPlayer::PlayFor(double seconds) {
                  hero.power, hero.HighestChapter(), hero.StepInHighestChapter());
     }
   }
-  m_climbedThisVisit = false;
   // A fight that was on when the game closed is not timed.
   m_fights.clear();
   m_watched.clear();
@@ -164,6 +163,32 @@ void CampaignPlayer::PlayFor(double seconds) {
       for (float watched = 0; watched < kLookSeconds; watched += m_player.FrameSeconds) m_player.Frames();
     }
   }
+}
+
+std::map<int, bool> CampaignPlayer::TryTheLastChapter(double seconds) {
+  const DRStage& last = Tables().Stage.back();
+  const auto passed = [&](int id) {
+    const ChapterSteps& steps = GameEntry::Character->Get(id)->chapterDic;
+    return steps.contains(last.Id()) && steps.at(last.Id()) >= last.Mength;
+  };
+  std::map<int, bool> result;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    if (!passed(id)) GameEntry::Character->SetCharacterChapterData(id, last.Id(), 0);
+  }
+  // Auto mode off, so that each slot ends its run and the hero is sent to the chapter it now has.
+  for (int index = 1; index <= kSlots; ++index) {
+    const BattleScene* slot = SlotScene(index);
+    if (!slot || !slot->IsAuto() || slot->ChapterId() == last.Id() || !OpenPage("Battle")) continue;
+    const std::string path = fmt::format("Slot{}", index);
+    m_player.ScrollTo(path);
+    TapIfReachable(path + "/btn_auto");
+  }
+  // Every hero stays on the road meanwhile.
+  m_stayOffTheTower = true;
+  PlayFor(seconds);
+  m_stayOffTheTower = false;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) result[id] = passed(id);
+  return result;
 }
 
 void CampaignPlayer::Note(const std::string& name) {
@@ -507,8 +532,9 @@ bool CampaignPlayer::ClimbTower() {
     if (tower->ChapterId() > layer) Note(fmt::format("tower layer {} passed", layer));
     return true;
   }
-  // Once a visit the strongest hero who is between runs goes up the tower, and comes back down after.
-  if (tower->IsBusy() || m_climbedThisVisit) return false;
+  // Once a day the least advanced hero who is between runs goes up the tower; the road matters more.
+  const int today = static_cast<int>(Elapsed() / (24 * 3600));
+  if (tower->IsBusy() || m_lastClimbDay == today || m_stayOffTheTower) return false;
   std::set<int> held;
   for (int index = 1; index <= kSlots; ++index) {
     const BattleScene* slot = SlotScene(index);
@@ -544,7 +570,7 @@ bool CampaignPlayer::ClimbTower() {
   }
   TapIfReachable("Tower/go_btn");
   if (!tower->IsBattle()) return false;
-  m_climbedThisVisit = true;
+  m_lastClimbDay = today;
   Note("first tower climb");
   return true;
 }

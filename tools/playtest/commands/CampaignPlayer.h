@@ -27,6 +27,10 @@ class CampaignPlayer {
   double Elapsed() const;
   void StartClock();
 
+  // Opens the last chapter to every hero, lets each finish the run it is on and plays on for that long; then says, per
+  // hero, whether it passed the last chapter, boss and all.
+  std::map<int, bool> TryTheLastChapter(double seconds);
+
   // Each milestone's name and the elapsed seconds at which it was first seen.
   const std::vector<std::pair<std::string, double>>& Milestones() const { return m_milestones; }
   // The highest chapter that any hero has reached.
@@ -92,7 +96,8 @@ class CampaignPlayer {
   double m_nextTalentLook = 0;
   double m_nextTrainLook = 0;
   double m_nextFurnaceLook = 0;
-  bool m_climbedThisVisit = false;
+  int m_lastClimbDay = -1;
+  bool m_stayOffTheTower = false;
   std::map<std::string, double> m_lastPurchase;
   std::set<std::pair<int, int64_t>> m_unwearable;
 };
