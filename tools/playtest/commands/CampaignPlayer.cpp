@@ -545,6 +545,11 @@ bool CampaignPlayer::ClimbTower() {
     return hero && hero->state == 0 && hero->power > 0 && !held.contains(id);
   };
   const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  // The hero who leads the way stays on the road while there is another.
+  if (heroes.size() > 1) {
+    held.insert(
+        *std::ranges::max_element(heroes, {}, [](int id) { return GameEntry::Character->Get(id)->HighestChapter(); }));
+  }
   auto climber = heroes.end();
   for (auto id = heroes.begin(); id != heroes.end(); ++id) {
     if (free(*id) && (climber == heroes.end() ||
