@@ -35,6 +35,7 @@ struct CampaignOptions {
   std::string dataDir;
   bool trace = false;
   bool bare = false;
+  bool lastChapter = false;
 };
 
 std::string When(double seconds) {
@@ -122,6 +123,17 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
   report["game_seconds_per_second"] = campaign.Elapsed() / wall;
   report["finished_day"] = finishedDay ? nlohmann::ordered_json(*finishedDay) : nlohmann::ordered_json();
   report["longest_stall_days"] = longestStall / kDay;
+  if (options.lastChapter) {
+    // Two visits' worth of play: time enough to end the run under way and fight the whole chapter.
+    player.QuitAndRestart(0);
+    nlohmann::ordered_json heroes = nlohmann::ordered_json::object();
+    for (const auto& [id, passed] : campaign.TryTheLastChapter(2 * kVisitSeconds)) {
+      heroes[std::to_string(id)] = passed;
+      fmt::print("hero {} at level {} {} the last chapter\n", id, GameEntry::Character->Get(id)->level,
+                 passed ? "passes" : "does not pass");
+    }
+    report["last_chapter_passed"] = heroes;
+  }
 }
 
 }  // namespace
@@ -132,6 +144,8 @@ Command CampaignCommand(CLI::App& options) {
   options.add_option("--days", chosen->days, "How many days to play")->capture_default_str();
   options.add_option("--data-dir", chosen->dataDir, "Where the save lies; a folder of its own when empty");
   options.add_flag("--trace", chosen->trace, "Print each thing that the player does");
+  options.add_flag("--last-chapter", chosen->lastChapter,
+                   "After the last day, open the last chapter to every hero as they stand and let each try it");
   options.add_flag("--bare", chosen->bare, "Wear nothing but the piece that the guide puts on");
   return [chosen](nlohmann::ordered_json& report) { Play(*chosen, report); };
 }

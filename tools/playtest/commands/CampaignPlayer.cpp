@@ -6,11 +6,13 @@
 #include <cstdlib>
 
 #include "battle/views/slot/BattleScene.h"
+#include "battle/views/slot/BattleSlot.h"
 #include "shell/GameEntry.h"
 #include "state/Common.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
+#include "state/property/PropertyComponent.h"
 #include "state/train/TrainComponent.h"
 #include "ui/main/MainView.h"
 
@@ -141,9 +143,11 @@ void CampaignPlayer::PlayFor(double seconds) {
                                                                 {"results", &CampaignPlayer::CollectResults},
                                                                 {"recruit", &CampaignPlayer::Recruit},
                                                                 {"wear", &CampaignPlayer::WearBetter},
+                                                                {"tower", &CampaignPlayer::ClimbTower},
                                                                 {"send", &CampaignPlayer::SendHeroes},
                                                                 {"free box", &CampaignPlayer::OpenFreeBox},
                                                                 {"buy box", &CampaignPlayer::BuyBox},
+                                                                {"furnace", &CampaignPlayer::UseFurnace},
                                                                 {"dismantle", &CampaignPlayer::Dismantle},
                                                                 {"talents", &CampaignPlayer::SpendTalents},
                                                                 {"train", &CampaignPlayer::Train}};
@@ -159,6 +163,32 @@ void CampaignPlayer::PlayFor(double seconds) {
       for (float watched = 0; watched < kLookSeconds; watched += m_player.FrameSeconds) m_player.Frames();
     }
   }
+}
+
+std::map<int, bool> CampaignPlayer::TryTheLastChapter(double seconds) {
+  const DRStage& last = Tables().Stage.back();
+  const auto passed = [&](int id) {
+    const ChapterSteps& steps = GameEntry::Character->Get(id)->chapterDic;
+    return steps.contains(last.Id()) && steps.at(last.Id()) >= last.Mength;
+  };
+  std::map<int, bool> result;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    if (!passed(id)) GameEntry::Character->SetCharacterChapterData(id, last.Id(), 0);
+  }
+  // Auto mode off, so that each slot ends its run and the hero is sent to the chapter it now has.
+  for (int index = 1; index <= kSlots; ++index) {
+    const BattleScene* slot = SlotScene(index);
+    if (!slot || !slot->IsAuto() || slot->ChapterId() == last.Id() || !OpenPage("Battle")) continue;
+    const std::string path = fmt::format("Slot{}", index);
+    m_player.ScrollTo(path);
+    TapIfReachable(path + "/btn_auto");
+  }
+  // Every hero stays on the road meanwhile.
+  m_stayOffTheTower = true;
+  PlayFor(seconds);
+  m_stayOffTheTower = false;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) result[id] = passed(id);
+  return result;
 }
 
 void CampaignPlayer::Note(const std::string& name) {
@@ -399,19 +429,162 @@ bool CampaignPlayer::WearBetter() {
   return false;
 }
 
+bool CampaignPlayer::Wanted(int64_t piece) const {
+  // A piece is kept while some hero would wear it.
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  if (SuitPartFor(heroes, piece)) return true;
+  return std::ranges::any_of(heroes, [&](int id) {
+    return !m_unwearable.contains({id, piece}) &&
+           StrengthOf(piece) > StrengthOf(WornOfType(*GameEntry::Character->Get(id), TypeOf(piece)));
+  });
+}
+
+bool CampaignPlayer::UseFurnace() {
+  if (Elapsed() < m_nextFurnaceLook || HighestChapter() <= Config().FurnaceUnlock) return false;
+  m_nextFurnaceLook = Elapsed() + kShopLookSeconds;
+  const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
+  const auto cellOf = [&](int64_t piece) {
+    const auto at = std::ranges::find(cells, piece, &BagItemData::ItemId);
+    return fmt::format("BagArea/BagSlot[{}]", at - cells.begin());
+  };
+  // Two pieces nobody wants, of one level and quality, make a new piece that someone may.
+  std::map<std::pair<int, int>, int64_t> spare;
+  int64_t left = 0;
+  int64_t right = 0;
+  for (const BagItemData& cell : cells) {
+    const EquipRef piece = cell.ItemId ? GameEntry::Equip->GetEquip(cell.ItemId) : EquipRef{};
+    if (!piece || Wanted(cell.ItemId)) continue;
+    const std::pair<int, int> kind{piece->Level, GameEntry::Equip->GetQuality(*piece)};
+    if (const auto match = spare.find(kind); match != spare.end()) {
+      left = match->second;
+      right = cell.ItemId;
+      break;
+    }
+    spare[kind] = cell.ItemId;
+  }
+  // A piece about to be worn that can take another star.
+  int64_t toForge = 0;
+  if (HighestChapter() > Config().ForgingUnlock) {
+    for (const BagItemData& cell : cells) {
+      const EquipRef piece = cell.ItemId ? GameEntry::Equip->GetEquip(cell.ItemId) : EquipRef{};
+      if (piece && piece->CurStar < piece->MaxStar && Wanted(cell.ItemId) &&
+          !SuitPartFor(GameEntry::Character->GetCharacterIdList(), cell.ItemId)) {
+        toForge = cell.ItemId;
+        break;
+      }
+    }
+  }
+  const bool convert = left != 0 && HighestChapter() > Config().TurnUnlock;
+  if ((!convert && toForge == 0) || !OpenPage("Furnace")) return false;
+  // A first visit of the page or a tab shows a hint, which any tap closes.
+  const auto readHint = [this] {
+    for (Node* dim : m_player.FindAll("TutorialFirstOpen/Dim")) {
+      if (!ActiveInTree(dim)) continue;
+      m_player.TapAt(dim->WorldRect().Center());
+      m_player.Advance(0.5f);
+    }
+  };
+  const auto openTab = [&](int tab) {
+    readHint();
+    m_player.Tap(fmt::format("Work/Tabs/BtnSet[{}]", tab));
+    m_player.Advance(0.3f);
+    readHint();
+  };
+  bool used = false;
+  if (convert) {
+    const int before = GameEntry::Property->GetGem();
+    openTab(0);
+    m_player.Drag(cellOf(left), "Conversion/Left/slot");
+    m_player.Drag(cellOf(right), "Conversion/Right/slot");
+    TapIfReachable("Conversion/m_btnConfirm");
+    m_player.Advance(0.5f);
+    if (GameEntry::Property->GetGem() < before) {
+      Note("first conversion");
+      used = true;
+    }
+    CloseRewards();
+  }
+  if (toForge != 0 && cells.end() != std::ranges::find(cells, toForge, &BagItemData::ItemId)) {
+    const int stars = GameEntry::Equip->GetEquip(toForge)->CurStar;
+    openTab(2);
+    m_player.Drag(cellOf(toForge), "Forging/forgeSlot");
+    TapIfReachable("Forging/btn_forge");
+    if (GameEntry::Equip->GetEquip(toForge)->CurStar > stars) {
+      Note("first star forged");
+      used = true;
+    }
+    DismissPopups();
+  }
+  // Leaving the page puts whatever is held back into the bag.
+  OpenPage("Battle");
+  return used;
+}
+
+bool CampaignPlayer::ClimbTower() {
+  Node* node = FindAnywhere(SceneRoot(), "Tower");
+  const BattleSlot* tower = node ? node->Get<BattleSlot>() : nullptr;
+  if (!tower || !tower->Opened()) return false;
+  if (tower->HasResult()) {
+    const int layer = tower->ChapterId();
+    if (!OpenPage("Battle")) return false;
+    m_player.ScrollTo("Tower");
+    if (!TapIfReachable("Tower/btn_collect")) return false;
+    if (tower->ChapterId() > layer) Note(fmt::format("tower layer {} passed", layer));
+    return true;
+  }
+  // Once a day the least advanced hero who is between runs goes up the tower; the road matters more.
+  const int today = static_cast<int>(Elapsed() / (24 * 3600));
+  if (tower->IsBusy() || m_lastClimbDay == today || m_stayOffTheTower) return false;
+  std::set<int> held;
+  for (int index = 1; index <= kSlots; ++index) {
+    const BattleScene* slot = SlotScene(index);
+    if (slot && slot->IsBusy()) held.insert(slot->CharacterId());
+  }
+  const auto free = [&](int id) {
+    const CharacterData* hero = GameEntry::Character->Get(id);
+    return hero && hero->state == 0 && hero->power > 0 && !held.contains(id);
+  };
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  // The hero who leads the way stays on the road while there is another.
+  if (heroes.size() > 1) {
+    held.insert(
+        *std::ranges::max_element(heroes, {}, [](int id) { return GameEntry::Character->Get(id)->HighestChapter(); }));
+  }
+  auto climber = heroes.end();
+  for (auto id = heroes.begin(); id != heroes.end(); ++id) {
+    if (free(*id) && (climber == heroes.end() ||
+                      GameEntry::Character->Get(*id)->level > GameEntry::Character->Get(*climber)->level)) {
+      climber = id;
+    }
+  }
+  if (climber == heroes.end() || !OpenPage("Battle")) return false;
+  m_player.ScrollTo("Tower");
+  if (tower->CharacterId() != *climber) {
+    if (!TapIfReachable("Tower/m_btnSelectHero")) return false;
+    // The popup lists the idle heroes in their order, without the one the tower has.
+    int row = 0;
+    for (const int id : GameEntry::Character->GetAllCharacterId()) {
+      if (id == *climber) break;
+      const CharacterData* hero = GameEntry::Character->Get(id);
+      if (hero && hero->state == 0 && id != tower->CharacterId()) ++row;
+    }
+    TapIfReachable(fmt::format("SelectHeroUIForm/SelectHeroItem[{}]/m_btnSelected", row));
+    m_player.Advance(0.5f);
+    TapIfReachable("SelectHeroUIForm/Close");
+    if (tower->CharacterId() != *climber) return false;
+  }
+  TapIfReachable("Tower/go_btn");
+  if (!tower->IsBattle()) return false;
+  m_lastClimbDay = today;
+  Note("first tower climb");
+  return true;
+}
+
 bool CampaignPlayer::Dismantle() {
   const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
   const int empty = static_cast<int>(std::ranges::count(cells, int64_t{0}, &BagItemData::ItemId));
   if (empty > kEmptyCellsKept) return false;
-  // A piece is kept while some hero would wear it.
-  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
-  const auto wanted = [&](int64_t piece) {
-    if (SuitPartFor(heroes, piece)) return true;
-    return std::ranges::any_of(heroes, [&](int id) {
-      return !m_unwearable.contains({id, piece}) &&
-             StrengthOf(piece) > StrengthOf(WornOfType(*GameEntry::Character->Get(id), TypeOf(piece)));
-    });
-  };
+  const auto wanted = [this](int64_t piece) { return Wanted(piece); };
   std::vector<size_t> unwanted;
   for (size_t cell = 0; cell < cells.size(); ++cell) {
     if (cells[cell].ItemId != 0 && !wanted(cells[cell].ItemId)) unwanted.push_back(cell);

@@ -27,6 +27,10 @@ class CampaignPlayer {
   double Elapsed() const;
   void StartClock();
 
+  // Opens the last chapter to every hero, lets each finish the run it is on and plays on for that long; then says, per
+  // hero, whether it passed the last chapter, boss and all.
+  std::map<int, bool> TryTheLastChapter(double seconds);
+
   // Each milestone's name and the elapsed seconds at which it was first seen.
   const std::vector<std::pair<std::string, double>>& Milestones() const { return m_milestones; }
   // The highest chapter that any hero has reached.
@@ -52,6 +56,12 @@ class CampaignPlayer {
   bool CollectResults();
   bool SpendTalents();
   bool Train();
+  // Turns two unwanted pieces of one level and quality into a new one, or adds a star to a piece about to be worn.
+  bool UseFurnace();
+  // Sends a hero who is between runs up the tower, and collects what it pays.
+  bool ClimbTower();
+  // Whether some hero would wear this piece, or needs it for a suit.
+  bool Wanted(int64_t piece) const;
   // Sends the idle slot's hero to that chapter.
   void ChooseChapter(const std::string& slot, int chapter);
 
@@ -85,6 +95,9 @@ class CampaignPlayer {
   double m_nextBuyLook = 0;
   double m_nextTalentLook = 0;
   double m_nextTrainLook = 0;
+  double m_nextFurnaceLook = 0;
+  int m_lastClimbDay = -1;
+  bool m_stayOffTheTower = false;
   std::map<std::string, double> m_lastPurchase;
   std::set<std::pair<int, int64_t>> m_unwearable;
 };
