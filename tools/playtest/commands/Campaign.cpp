@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -133,6 +134,28 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
                  passed ? "passes" : "does not pass");
     }
     report["last_chapter_passed"] = heroes;
+    // Then whoever failed is raised to the top level, keeping what the campaign left them to wear, and
+    // tries again: whether the last boss is within reach of every hero at all, not only of the one who led.
+    nlohmann::ordered_json atTop = nlohmann::ordered_json::object();
+    bool raised = false;
+    for (const auto& [id, passed] : heroes.items()) {
+      if (passed) continue;
+      const int hero = std::stoi(id);
+      for (int tries = 0; tries < Config().MaxLevel && GameEntry::Character->Get(hero)->level < Config().MaxLevel;
+           ++tries) {
+        GameEntry::Character->AddExp(hero, std::numeric_limits<int>::max() / 2);
+      }
+      raised = true;
+    }
+    if (raised) {
+      for (const auto& [id, passed] : campaign.TryTheLastChapter(2 * kVisitSeconds)) {
+        if (heroes[std::to_string(id)].get<bool>()) continue;
+        atTop[std::to_string(id)] = passed;
+        fmt::print("hero {} raised to level {} {} the last chapter\n", id, GameEntry::Character->Get(id)->level,
+                   passed ? "passes" : "does not pass");
+      }
+    }
+    report["last_chapter_passed_at_top_level"] = atTop;
   }
 }
 

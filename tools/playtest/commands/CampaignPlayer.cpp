@@ -403,6 +403,11 @@ bool CampaignPlayer::BuyBox() {
   return bought;
 }
 
+bool CampaignPlayer::Unwearable(int heroId, int64_t piece) const {
+  const auto refused = m_unwearable.find({heroId, piece});
+  return refused != m_unwearable.end() && refused->second >= GameEntry::Character->Get(heroId)->level;
+}
+
 bool CampaignPlayer::WearBetter() {
   if (m_bare) return false;
   const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
@@ -411,7 +416,7 @@ bool CampaignPlayer::WearBetter() {
     const CharacterData& hero = *GameEntry::Character->Get(heroes[heroIndex]);
     for (size_t cell = 0; cell < cells.size(); ++cell) {
       const int64_t piece = cells[cell].ItemId;
-      if (m_unwearable.contains({heroes[heroIndex], piece})) continue;
+      if (Unwearable(heroes[heroIndex], piece)) continue;
       if (piece == 0 || StrengthOf(piece) <= StrengthOf(WornOfType(hero, TypeOf(piece)))) continue;
       if (!SelectHero(heroes[heroIndex])) return false;
       const std::string slot = fmt::format("TavernView/BagSlot[{}]", cell);
@@ -421,7 +426,7 @@ bool CampaignPlayer::WearBetter() {
       TapIfReachable("EquipPropertyView/btn_equip");
       if (GameEntry::Character->IsWorn(piece)) return true;
       // This hero cannot wear it, or not yet.
-      m_unwearable.insert({heroes[heroIndex], piece});
+      m_unwearable[{heroes[heroIndex], piece}] = hero.level;
       DismissPopups();
       return false;
     }
@@ -434,7 +439,7 @@ bool CampaignPlayer::Wanted(int64_t piece) const {
   const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
   if (SuitPartFor(heroes, piece)) return true;
   return std::ranges::any_of(heroes, [&](int id) {
-    return !m_unwearable.contains({id, piece}) &&
+    return !Unwearable(id, piece) &&
            StrengthOf(piece) > StrengthOf(WornOfType(*GameEntry::Character->Get(id), TypeOf(piece)));
   });
 }

@@ -51,6 +51,8 @@ class CampaignPlayer {
   bool OpenFreeBox();
   bool BuyBox();
   bool WearBetter();
+  // Refused to the hero at its present level or higher.
+  bool Unwearable(int heroId, int64_t piece) const;
   bool Dismantle();
   bool SendHeroes();
   bool CollectResults();
@@ -99,7 +101,8 @@ class CampaignPlayer {
   int m_lastClimbDay = -1;
   bool m_stayOffTheTower = false;
   std::map<std::string, double> m_lastPurchase;
-  std::set<std::pair<int, int64_t>> m_unwearable;
+  // Pieces a hero could not put on, with the hero's level then: worth another try once the hero has grown.
+  std::map<std::pair<int, int64_t>, int> m_unwearable;
 };
 
 }  // namespace Lumenfall
