@@ -29,8 +29,6 @@ constexpr char kMainHand[] = "TavernView/Body/MAIN";
 class HeroPage : public testing::Test {
  protected:
   HeroPage() {
-    // The new-player guide has no popups yet.
-    player.AllowError("UIPrefabs/Popup/Tutorial");
     player.Start();
     player.TellTheStory();
   }

@@ -37,8 +37,6 @@ constexpr int kPlainGreenSword = 10102001;
 class StoragePage : public testing::Test {
  protected:
   StoragePage() {
-    // The new-player guide has no popups yet.
-    player.AllowError("UIPrefabs/Popup/Tutorial");
     player.Start();
     player.TellTheStory();
     // The storage opens with the second chapter.

@@ -9,7 +9,6 @@ namespace Lumenfall {
 LUMENFALL_TOUR(Storage) {
   constexpr int kHero = 1;
   constexpr int kRows[] = {10101001, 10102001, 10103001, 10104001, 10105001};
-  tour.AllowError("UIPrefabs/Popup/Tutorial");
   tour.Start();
   tour.Tap("StoryView");
   tour.Advance(6);
