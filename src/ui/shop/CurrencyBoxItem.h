@@ -19,6 +19,8 @@ class CurrencyBoxItem : public Behaviour {
   void OnDisabled() override { MyBoxData.reset(); }
 
   void SetBoxData(const BoxData& data);
+  // The box as the cell shows it, if it shows one.
+  const std::optional<BoxData>& ShownBox() const { return MyBoxData; }
 
  protected:
   explicit CurrencyBoxItem(int currencyType) : m_currencyType(currencyType) {}

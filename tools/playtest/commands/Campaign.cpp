@@ -26,14 +26,12 @@ constexpr double kVisitHours[] = {0, 4, 9, 13};
 // Larger frames than the screen's: the fights keep their fixed step, and only the drawing is coarser.
 constexpr float kFrameSeconds = 0.1f;
 constexpr int kFramesPerPlacesCheck = 600;
-// Guide popups that the game asks for but that are not made yet; a missing one fails to open and the game plays on.
-constexpr const char* kUnmadeGuides[] = {"Popup/TalentTutorial", "Popup/Tutorial4UIForm", "Popup/Tutorial6UIForm",
-                                         "Popup/Tutorial8UIForm"};
 
 struct CampaignOptions {
   uint64_t seed = 1;
   int days = 21;
   std::string dataDir;
+  std::string assets;
   bool trace = false;
   bool bare = false;
   bool lastChapter = false;
@@ -50,10 +48,10 @@ void Play(const CampaignOptions& options, nlohmann::ordered_json& report) {
   PlayerOptions setup;
   setup.seed = options.seed;
   setup.dataDir = options.dataDir;
+  if (!options.assets.empty()) setup.assetRoot = options.assets;
   setup.framesPerPlacesCheck = kFramesPerPlacesCheck;
   TestPlayer player(setup);
   player.FrameSeconds = kFrameSeconds;
-  for (const char* guide : kUnmadeGuides) player.AllowError(guide);
   CampaignPlayer campaign(player, options.trace, options.bare);
   campaign.StartClock();
   player.Start();
@@ -166,6 +164,8 @@ Command CampaignCommand(CLI::App& options) {
   options.add_option("--seed", chosen->seed, "The game's random seed")->capture_default_str();
   options.add_option("--days", chosen->days, "How many days to play")->capture_default_str();
   options.add_option("--data-dir", chosen->dataDir, "Where the save lies; a folder of its own when empty");
+  options.add_option("--assets", chosen->assets, "Baked content to play instead of the build's own")
+      ->check(CLI::ExistingDirectory);
   options.add_flag("--trace", chosen->trace, "Print each thing that the player does");
   options.add_flag("--last-chapter", chosen->lastChapter,
                    "After the last day, open the last chapter to every hero as they stand and let each try it");

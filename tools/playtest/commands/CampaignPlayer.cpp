@@ -15,6 +15,7 @@
 #include "state/property/PropertyComponent.h"
 #include "state/train/TrainComponent.h"
 #include "ui/main/MainView.h"
+#include "ui/shop/CurrencyBoxItem.h"
 
 namespace Lumenfall {
 namespace {
@@ -25,6 +26,10 @@ constexpr double kShopLookSeconds = 300;
 constexpr int kSlots = 3;
 // The bag is cleared of unwanted pieces when fewer cells than this are left.
 constexpr int kEmptyCellsKept = 3;
+// Boxes bought at most, on one look, to see new pieces for training; only while the purse holds this many times the
+// price.
+constexpr int kLooksForTraining = 3;
+constexpr double kGoldToSpareForTraining = 50;
 
 const char* const kPopupsToDecline[] = {"WatchAdOpenFreeBoxTipUIForm",
                                         "FreeBoxTimeSpeedUpUIForm",
@@ -50,6 +55,12 @@ int StrengthOf(int64_t pieceId) {
 int TypeOf(int64_t pieceId) {
   const EquipRef piece = GameEntry::Equip->GetEquip(pieceId);
   return piece ? GameEntry::Equip->GetEquipType(piece->CfgId) : 0;
+}
+
+// The body part that a piece of this row is worn on.
+int PartOf(int rowId) {
+  const DREquipType* type = FindRow<DREquipType>(GameEntry::Equip->GetEquipType(rowId));
+  return type ? type->Part : 0;
 }
 
 int64_t WornOfType(const CharacterData& hero, int type) {
@@ -81,10 +92,16 @@ BattleScene* SlotScene(int index) {
   return node ? node->Get<BattleScene>() : nullptr;
 }
 
-// Whether some hero's training still needs this very piece: a part not handed in, at the suit's level.
+// Whether some hero's training still needs this very piece: a part not handed in, at the suit's level, and no
+// piece of the same kind before it in the bag.
 bool SuitPartFor(const std::vector<int>& heroes, int64_t pieceId) {
   const EquipRef piece = GameEntry::Equip->GetEquip(pieceId);
   if (!piece) return false;
+  for (const BagItemData& cell : GameEntry::Bag->GetBagItems()) {
+    if (cell.ItemId == pieceId) break;
+    const EquipRef other = cell.ItemId ? GameEntry::Equip->GetEquip(cell.ItemId) : nullptr;
+    if (other && other->CfgId == piece->CfgId && other->Level == piece->Level) return false;
+  }
   for (const int id : heroes) {
     for (const DRTrain* row : Tables().GetCharacterTrainDataTable(id)) {
       const DRSuit* suit = Tables().GetSuitDataRow(row->SuitId);
@@ -125,6 +142,8 @@ void CampaignPlayer::PlayFor(double seconds) {
       fmt::print(stderr, "{} hero {}: level {}, power {}, chapter {} step {}\n", When(Elapsed()), id, hero.level,
                  hero.power, hero.HighestChapter(), hero.StepInHighestChapter());
     }
+    fmt::print(stderr, "{} bag {} of {}, gold {}, gems {}\n", When(Elapsed()), GameEntry::Bag->GetEquipCount(),
+               GameEntry::Bag->GetBagItems().size(), GameEntry::Property->GetGold(), GameEntry::Property->GetGem());
   }
   // A fight that was on when the game closed is not timed.
   m_fights.clear();
@@ -373,25 +392,83 @@ bool CampaignPlayer::OpenFreeBox() {
   return opened;
 }
 
+bool CampaignPlayer::TurnShopPage(bool onwards) {
+  if (!TapIfReachable(onwards ? "ShopUIForm/m_btnRight" : "ShopUIForm/m_btnLeft")) return false;
+  m_player.Advance(1);
+  return true;
+}
+
 bool CampaignPlayer::BuyBox() {
   if (Elapsed() < m_nextBuyLook || !GameEntry::Bag->HasEmptyGrid()) return false;
   m_nextBuyLook = Elapsed() + kShopLookSeconds;
   if (!OpenPage("Shop")) return false;
-  // With each currency, the dearest box that the purse allows.
+  bool bought = false;
+  // A suit piece that training still needs comes first, on whichever page it shows. Where training waits for
+  // pieces of a page's level and the purse is full, the cheapest box there brings a new page to look at.
+  while (TurnShopPage(true)) {
+  }
+  do {
+    bought = Buy(Choice::ForTraining) || bought;
+    for (int look = 0; look < kLooksForTraining && TrainingWaitsOnShownPage() && Buy(Choice::Cheapest); ++look) {
+      bought = Buy(Choice::ForTraining) || true;
+    }
+  } while (GameEntry::Bag->HasEmptyGrid() && TurnShopPage(false));
+  // Then, with each currency, the dearest box that the purse allows on the newest page.
+  while (TurnShopPage(true)) {
+  }
+  return Buy(Choice::Dearest) || bought;
+}
+
+std::vector<std::pair<Node*, BoxData>> CampaignPlayer::ShownBoxes(const char* kind) const {
+  std::vector<std::pair<Node*, BoxData>> shown;
+  for (Node* box : m_player.FindAll(kind)) {
+    const CurrencyBoxItem* cell = box->Get<CurrencyBoxItem>();
+    if (m_player.CanReach(*box) && cell && cell->ShownBox()) shown.emplace_back(box, *cell->ShownBox());
+  }
+  return shown;
+}
+
+bool CampaignPlayer::TrainingWaitsOnShownPage() const {
+  const std::vector<std::pair<Node*, BoxData>> shown = ShownBoxes("GoldBoxItem");
+  if (shown.empty() || GameEntry::Bag->GetBagItems().size() - GameEntry::Bag->GetEquipCount() <= kEmptyCellsKept) {
+    return false;
+  }
+  const int level = shown.front().second.EquipLevel;
+  const int cheapest =
+      std::ranges::min(shown, {}, [](const auto& box) { return box.second.EquipPrice; }).second.EquipPrice;
+  if (GameEntry::Property->GetGold() < kGoldToSpareForTraining * cheapest) return false;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    for (const DRTrain* train : Tables().GetCharacterTrainDataTable(id)) {
+      if (train->LimitLevel != level || GameEntry::Character->Get(id)->level < level) continue;
+      if (!GameEntry::MyTrain->IsFinishedTrain(id, train->SuitId)) return true;
+    }
+  }
+  return false;
+}
+
+bool CampaignPlayer::Buy(Choice choice) {
   bool bought = false;
   for (const char* kind : {"DiamondBoxItem", "GoldBoxItem"}) {
     if (!GameEntry::Bag->HasEmptyGrid()) break;
     const std::string currency = std::string(kind) == "GoldBoxItem" ? "gold" : "diamonds";
-    std::vector<Node*> boxes = m_player.FindAll(kind);
-    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
-      m_player.ScrollTo(**box);
-      if (!m_player.CanReach(**box)) continue;
-      m_player.Tap(**box);
+    if (choice == Choice::Cheapest && currency != "gold") continue;
+    std::vector<std::pair<Node*, BoxData>> boxes = ShownBoxes(kind);
+    if (choice == Choice::ForTraining) {
+      std::erase_if(boxes, [this](const auto& box) { return !ForTraining(box.second); });
+    }
+    // Dearest first, or cheapest first.
+    std::ranges::stable_sort(boxes, [choice](const auto& a, const auto& b) {
+      return choice == Choice::Cheapest ? a.second.EquipPrice < b.second.EquipPrice
+                                        : a.second.EquipPrice > b.second.EquipPrice;
+    });
+    for (const auto& [box, shown] : boxes) {
+      m_player.Tap(*box);
       m_player.Advance(0.5f);
       TapIfReachable("m_btnConfirm");
       m_player.Advance(0.5f);
       if (m_player.Shows("AwardUIForm")) {
         Note("first box bought with " + currency);
+        if (choice == Choice::ForTraining) Note("first suit piece bought");
         m_lastPurchase[currency] = Elapsed();
         bought = true;
         CloseRewards();
@@ -401,6 +478,31 @@ bool CampaignPlayer::BuyBox() {
     }
   }
   return bought;
+}
+
+bool CampaignPlayer::KeepsForTraining(int part, int level) const {
+  const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
+  return std::ranges::any_of(GameEntry::Bag->GetBagItems(), [&](const BagItemData& cell) {
+    const EquipRef piece = cell.ItemId ? GameEntry::Equip->GetEquip(cell.ItemId) : nullptr;
+    return piece && piece->Level == level && PartOf(piece->CfgId) == part && SuitPartFor(heroes, cell.ItemId);
+  });
+}
+
+bool CampaignPlayer::ForTraining(const BoxData& box) const {
+  // What the cell shows: whether the piece belongs to a suit, its body part and its level.
+  const DREquipment* row = FindRow<DREquipment>(box.EquipID);
+  if (!row || row->Suit == 0) return false;
+  for (const int id : GameEntry::Character->GetCharacterIdList()) {
+    for (const DRTrain* train : Tables().GetCharacterTrainDataTable(id)) {
+      const DRSuit* suit = Tables().GetSuitDataRow(train->SuitId);
+      if (!suit || train->LimitLevel != box.EquipLevel) continue;
+      for (const int part : suit->SuitPart) {
+        if (GameEntry::MyTrain->Item(id, train->SuitId, part) || PartOf(part) != box.PartID) continue;
+        if (!KeepsForTraining(box.PartID, box.EquipLevel)) return true;
+      }
+    }
+  }
+  return false;
 }
 
 bool CampaignPlayer::Unwearable(int heroId, int64_t piece) const {
@@ -594,6 +696,15 @@ bool CampaignPlayer::Dismantle() {
   for (size_t cell = 0; cell < cells.size(); ++cell) {
     if (cells[cell].ItemId != 0 && !wanted(cells[cell].ItemId)) unwanted.push_back(cell);
   }
+  // A bag full of pieces worth keeping loses the weakest that training does not need.
+  if (unwanted.empty() && empty == 0) {
+    std::optional<size_t> weakest;
+    for (size_t cell = 0; cell < cells.size(); ++cell) {
+      if (SuitPartFor(GameEntry::Character->GetCharacterIdList(), cells[cell].ItemId)) continue;
+      if (!weakest || StrengthOf(cells[cell].ItemId) < StrengthOf(cells[*weakest].ItemId)) weakest = cell;
+    }
+    if (weakest) unwanted.push_back(*weakest);
+  }
   if (unwanted.empty() || !OpenPage("Heroes") || !TapIfReachable("TavernView/Break")) return false;
   for (const size_t cell : unwanted) {
     const std::string slot = fmt::format("TavernView/BagSlot[{}]", cell);
@@ -698,8 +809,9 @@ bool CampaignPlayer::Train() {
     // The first part that shows the add mark, and the first piece offered for it.
     bool handedIn = false;
     for (Node* part : m_player.FindAll("TrainUIForm/TrainShowSuitItem/TrainShowEquipMentItem")) {
-      const std::vector<Node*> mark = m_player.FindAll(part->Path() + "/m_goAdd");
-      if (mark.empty() || !ActiveInTree(mark.front())) continue;
+      // Every part cell has the same path, so the mark is looked for within this one.
+      const Node* mark = FindAnywhere(*part, "m_goAdd");
+      if (!mark || !ActiveInTree(mark)) continue;
       m_player.ScrollTo(*part);
       if (!m_player.CanReach(*part)) continue;
       m_player.Tap(*part);

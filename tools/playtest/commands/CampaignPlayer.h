@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "playtest/TestPlayer.h"
+#include "state/shop/ShopData.h"
 
 namespace Lumenfall {
 
 class BattleScene;
+class Node;
 
 // A sensible player who never takes a rewarded video. It acts only through the pointer, and reads the records only to
 // choose what to do next.
@@ -50,6 +52,19 @@ class CampaignPlayer {
   bool Recruit();
   bool OpenFreeBox();
   bool BuyBox();
+  // Turns the shop's strip of bought boxes one page on or back, if it can.
+  bool TurnShopPage(bool onwards);
+  enum class Choice { Dearest, ForTraining, Cheapest };
+  // On the page shown, with each currency, the first box of that choice that the purse allows.
+  bool Buy(Choice choice);
+  // The boxes of that kind on the page shown, with what each cell shows.
+  std::vector<std::pair<Node*, BoxData>> ShownBoxes(const char* kind) const;
+  // Whether a hero could train a suit of the shown page's level, and the purse holds gold to spare.
+  bool TrainingWaitsOnShownPage() const;
+  // Whether what the box shows (a suit piece, its part and level) is what some hero's training still lacks.
+  bool ForTraining(const BoxData& box) const;
+  // Whether the bag already holds a piece of that body part and level that training needs.
+  bool KeepsForTraining(int part, int level) const;
   bool WearBetter();
   // Refused to the hero at its present level or higher.
   bool Unwearable(int heroId, int64_t piece) const;
