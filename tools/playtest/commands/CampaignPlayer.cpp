@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
 
 #include "battle/views/slot/BattleScene.h"
 #include "battle/views/slot/BattleSlot.h"
@@ -410,7 +411,8 @@ bool CampaignPlayer::BuyBox() {
   do {
     bought = Buy(Choice::ForTraining) || bought;
     for (int look = 0; look < kLooksForTraining && TrainingWaitsOnShownPage() && Buy(Choice::Cheapest); ++look) {
-      bought = Buy(Choice::ForTraining) || true;
+      bought = true;
+      Buy(Choice::ForTraining);
     }
   } while (GameEntry::Bag->HasEmptyGrid() && TurnShopPage(false));
   // Then, with each currency, the dearest box that the purse allows on the newest page.
@@ -461,7 +463,7 @@ bool CampaignPlayer::Buy(Choice choice) {
       return choice == Choice::Cheapest ? a.second.EquipPrice < b.second.EquipPrice
                                         : a.second.EquipPrice > b.second.EquipPrice;
     });
-    for (const auto& [box, shown] : boxes) {
+    for (Node* box : boxes | std::views::keys) {
       m_player.Tap(*box);
       m_player.Advance(0.5f);
       TapIfReachable("m_btnConfirm");
