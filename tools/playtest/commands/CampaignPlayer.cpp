@@ -58,6 +58,10 @@ int TypeOf(int64_t pieceId) {
   return piece ? GameEntry::Equip->GetEquipType(piece->CfgId) : 0;
 }
 
+int EmptyCells() {
+  return static_cast<int>(std::ranges::count(GameEntry::Bag->GetBagItems(), int64_t{0}, &BagItemData::ItemId));
+}
+
 // The body part that a piece of this row is worn on.
 int PartOf(int rowId) {
   const DREquipType* type = FindRow<DREquipType>(GameEntry::Equip->GetEquipType(rowId));
@@ -432,9 +436,7 @@ std::vector<std::pair<Node*, BoxData>> CampaignPlayer::ShownBoxes(const char* ki
 
 bool CampaignPlayer::TrainingWaitsOnShownPage() const {
   const std::vector<std::pair<Node*, BoxData>> shown = ShownBoxes("GoldBoxItem");
-  if (shown.empty() || GameEntry::Bag->GetBagItems().size() - GameEntry::Bag->GetEquipCount() <= kEmptyCellsKept) {
-    return false;
-  }
+  if (shown.empty() || EmptyCells() <= kEmptyCellsKept) return false;
   const int level = shown.front().second.EquipLevel;
   const int cheapest =
       std::ranges::min(shown, {}, [](const auto& box) { return box.second.EquipPrice; }).second.EquipPrice;
@@ -691,7 +693,7 @@ bool CampaignPlayer::ClimbTower() {
 
 bool CampaignPlayer::Dismantle() {
   const std::vector<BagItemData>& cells = GameEntry::Bag->GetBagItems();
-  const int empty = static_cast<int>(std::ranges::count(cells, int64_t{0}, &BagItemData::ItemId));
+  const int empty = EmptyCells();
   if (empty > kEmptyCellsKept) return false;
   const auto wanted = [this](int64_t piece) { return Wanted(piece); };
   std::vector<size_t> unwanted;
