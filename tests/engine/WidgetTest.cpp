@@ -2,7 +2,10 @@
 
 #include "engine/TemplateFixture.h"
 #include "engine/core/File.h"
+#include "engine/draw/Content.h"
+#include "engine/draw/Damage.h"
 #include "engine/draw/Fonts.h"
+#include "engine/sdl/SdlWindow.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
@@ -116,6 +119,109 @@ TEST_F(Widgets, LinesBreakBetweenWordsAndChineseCharacters) {
     for (const auto& line : layout.lines) lengths.push_back(line.end - line.begin);
     EXPECT_EQ(lengths, expected) << text;
   }
+}
+
+// A 10 by 10 picture with alpha at the given pixels (column, row from the top).
+Bitmap PictureWith(std::initializer_list<std::pair<int, int>> seen) {
+  Bitmap bitmap{10, 10, std::vector<uint8_t>(400)};
+  for (const auto& [x, y] : seen) bitmap.pixels[(y * 10 + x) * 4 + 3] = 1;
+  return bitmap;
+}
+
+TEST(Content, ReachesOnePixelPastWhatIsNotClear) {
+  const std::pair<Bitmap, Rect> kCases[] = {
+      {PictureWith({}), {}},
+      {PictureWith({{4, 2}}), {{0.3f, 0.6f}, {0.6f, 0.9f}}},
+      {PictureWith({{0, 0}, {9, 9}}), {{0, 0}, {1, 1}}},
+      {PictureWith({{2, 9}, {7, 5}}), {{0.1f, 0}, {0.9f, 0.6f}}},
+  };
+  for (const auto& [bitmap, expected] : kCases) {
+    const Rect content = ContentOf(bitmap);
+    EXPECT_NEAR(content.min.x, expected.min.x, 1e-6f);
+    EXPECT_NEAR(content.min.y, expected.min.y, 1e-6f);
+    EXPECT_NEAR(content.max.x, expected.max.x, 1e-6f);
+    EXPECT_NEAR(content.max.y, expected.max.y, 1e-6f);
+  }
+}
+
+// Every picture in one place of one texture, every glyph a small square.
+struct FlatPatches : PatchSource {
+  const Patch& Solid() override { return patch; }
+  const Patch& OfSprite(const Sprite&, Density, Finish) override { return patch; }
+  const Patch& OfGlyph(const GlyphKey&) override { return glyph; }
+  Patch patch{1, {{0, 1}, {1, 0}}};
+  Patch glyph{1, {{0, 1}, {1, 0}}, false, {{0, 0}, {8, 8}}};
+};
+
+TEST_F(Widgets, OnlyWhereTheFrameChangedIsDrawnAgain) {
+  FlatPatches patches;
+  Painter painter(patches);
+  Damage damage;
+  const PixelSize area{750, 1334};
+  const auto update = [&] {
+    painter.Paint(SceneRoot(), Transform::Of({375, 667}, {1, -1}, 0));
+    return damage.Update(painter, area);
+  };
+  const auto covered = [](const std::vector<PixelRect>& blocks) {
+    int pixels = 0;
+    for (const PixelRect& block : blocks) pixels += block.Area();
+    return pixels;
+  };
+  EXPECT_TRUE(update().size() == 1 && damage.Whole());
+  EXPECT_THAT(update(), ElementsAre());
+
+  // The button moves right: what it left and where it went are drawn again, and little more.
+  Node& go = player.Find("Go");
+  const Rect before = go.WorldRect();
+  go.SetLocalPosition(go.LocalPosition() + Vec2{30, 0});
+  const std::vector<PixelRect> moved = update();
+  ASSERT_FALSE(moved.empty());
+  PixelRect reach = moved.front();
+  for (const PixelRect& block : moved) reach = reach.Union(block);
+  const Vec2 topLeft{before.min.x + 375, 667 - before.max.y};
+  EXPECT_LE(reach.x, topLeft.x);
+  EXPECT_LE(reach.y, topLeft.y);
+  EXPECT_GE(reach.x + reach.width, topLeft.x + before.Size().x + 30);
+  EXPECT_LT(covered(moved), area.width * area.height / 10);
+  EXPECT_THAT(update(), ElementsAre());
+
+  // Hiding, a new text and a new colour change the frame; a new size changes all of it.
+  player.Find("Pictures").SetActive(false);
+  EXPECT_GT(covered(update()), 0);
+  player.Find("Title").Require<Text>().SetText("Changed");
+  EXPECT_GT(covered(update()), 0);
+  player.Find("Title").Require<Text>().SetColor({1, 0, 0, 1});
+  EXPECT_GT(covered(update()), 0);
+  EXPECT_FALSE(damage.Whole());
+  painter.Paint(SceneRoot(), Transform::Of({300, 500}, {0.8f, -0.8f}, 0));
+  damage.Update(painter, {600, 1000});
+  EXPECT_TRUE(damage.Whole());
+}
+
+// The window that draws only what changed shows, after each change, what a new one shows that draws everything.
+TEST_F(Widgets, AFrameDrawnInPartsMatchesOneDrawnWhole) {
+  const auto matchesWhole = [this](const std::string& step) {
+    const std::string kept = assets.Path() + "/kept.png";
+    const std::string whole = assets.Path() + "/whole.png";
+    player.Screenshot(kept);
+    SdlWindow(world.engine.Screen()).SavePicture(world.engine, whole);
+    EXPECT_TRUE(ReadFile(kept) == ReadFile(whole)) << step;
+  };
+  matchesWhole("at first");
+  player.Tap("Check");
+  matchesWhole("a toggle turned on");
+  player.ScrollTo("Row9");
+  matchesWhole("a list scrolled");
+  player.Tap("Input");
+  world.engine.Pointer().Keyboard()->OnTyped("typed");
+  player.Frames();
+  matchesWhole("a text typed");
+  player.Find("Pictures").SetActive(false);
+  player.Frames();
+  matchesWhole("pictures hidden");
+  player.Find("Health").SetLocalPosition(player.Find("Health").LocalPosition() + Vec2{13.3f, 7.7f});
+  player.Frames();
+  matchesWhole("a bar moved by a fraction of a pixel");
 }
 
 }  // namespace

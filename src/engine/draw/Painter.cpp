@@ -1,5 +1,6 @@
 #include "engine/draw/Painter.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -9,6 +10,11 @@ namespace Lumenfall {
 namespace {
 
 using Corner = Painter::Corner;
+
+// An edge that runs exactly through a row of pixel centres may take that row or leave it, and a texture that is drawn
+// into stands upside down, so it decides the other way than the screen. Lowering every edge by a fraction of a pixel
+// decides them all alike; it is large enough to survive the coarsest rounding of positions that drivers do.
+constexpr float kRowNudge = 3.0f / 64;
 
 // Four corners cut by four edges leave eight at most.
 struct Outline {
@@ -55,6 +61,21 @@ std::array<Rect, 4> Around(const Rect& hole, const Rect& clip) {
 
 uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
 
+// Where, in fractions of a quad along one axis, the picture's shares from `low` to `high` fall. The quad's shares may
+// run backwards, for a mirrored picture.
+std::pair<float, float> FractionsOf(float low, float high, float shareFrom, float shareTo) {
+  if (shareTo == shareFrom) return {0, 1};
+  const float a = (low - shareFrom) / (shareTo - shareFrom);
+  const float b = (high - shareFrom) / (shareTo - shareFrom);
+  return {std::max(0.0f, std::min(a, b)), std::min(1.0f, std::max(a, b))};
+}
+
+Rect FractionsOf(const Rect& shares, const Rect& quadShare) {
+  const auto [left, right] = FractionsOf(shares.min.x, shares.max.x, quadShare.min.x, quadShare.max.x);
+  const auto [bottom, top] = FractionsOf(shares.min.y, shares.max.y, quadShare.min.y, quadShare.max.y);
+  return {{left, bottom}, {right, top}};
+}
+
 }  // namespace
 
 void Painter::Paint(Node& root, const Transform& worldToPixels) {
@@ -62,6 +83,7 @@ void Painter::Paint(Node& root, const Transform& worldToPixels) {
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
+  m_pieces.clear();
   root.UpdateLayout();
   CollectSeenNodes(root, m_seen);
   for (const auto& [node, view] : m_seen) {
@@ -76,10 +98,18 @@ float Painter::DistanceToPixelRow(float worldY) const {
   return (std::round(row) - row) / m_toPixels.yAxis.y;
 }
 
+// What lies outside the picture's content is left out: it would not change a pixel.
 void Painter::Quad(const View& view, const Patch& patch, const Rect& rect, const Rect& share, Color color) {
   if (rect.Empty()) return;
-  const std::array corners{Corner{rect.min, share.min}, Corner{{rect.max.x, rect.min.y}, {share.max.x, share.min.y}},
-                           Corner{rect.max, share.max}, Corner{{rect.min.x, rect.max.y}, {share.min.x, share.max.y}}};
+  const Rect kept = FractionsOf(patch.content, share);
+  if (!kept.Empty()) Part(view, patch, rect, share, kept, color);
+}
+
+void Painter::Part(const View& view, const Patch& patch, const Rect& rect, const Rect& share, const Rect& fraction,
+                   Color color) {
+  const auto at = [&](Vec2 f) { return Corner{rect.min + rect.Size() * f, share.min + (share.max - share.min) * f}; };
+  const std::array corners{at(fraction.min), at({fraction.max.x, fraction.min.y}), at(fraction.max),
+                           at({fraction.min.x, fraction.max.y})};
   Polygon(view, patch, corners, color);
 }
 
@@ -102,9 +132,10 @@ void Painter::Emit(const Patch& patch, std::span<const Corner> corners, Color co
   }
   Batch& batch = m_batches.back();
   const auto first = static_cast<int>(batch.vertexCount);
+  m_pieces.push_back({m_batches.size() - 1, m_vertices.size(), corners.size(), m_indices.size(), 0});
   Vertex vertex{{}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, {}};
   for (const Corner& corner : corners) {
-    vertex.position = m_toPixels(corner.position);
+    vertex.position = m_toPixels(corner.position) + Vec2{0, kRowNudge};
     vertex.uv = patch.uv.min + patch.uv.Size() * corner.share;
     m_vertices.push_back(vertex);
   }
@@ -113,6 +144,7 @@ void Painter::Emit(const Patch& patch, std::span<const Corner> corners, Color co
   }
   batch.vertexCount += corners.size();
   batch.indexCount = m_indices.size() - batch.firstIndex;
+  m_pieces.back().indexCount = m_indices.size() - m_pieces.back().firstIndex;
 }
 
 }  // namespace Lumenfall

@@ -18,6 +18,9 @@ struct Patch {
   bool opaque = false;
   // For a glyph: where it lies from the pen, in pixels.
   Rect box;
+  // In the picture's shares, as in Painter::Corner. Outside it the picture is so wholly clear that drawing it would
+  // leave every pixel as it was, filtering included.
+  Rect content{{0, 0}, {1, 1}};
 };
 
 enum class Density { Half, Single, Double };
@@ -50,6 +53,14 @@ class Painter {
     size_t vertexCount;
     size_t indexCount;
   };
+  // One polygon as emitted, within its batch; its indices count from the batch's first vertex, as the batch's do.
+  struct Piece {
+    size_t batch;
+    size_t firstVertex;
+    size_t vertexCount;
+    size_t firstIndex;
+    size_t indexCount;
+  };
   // A corner in the node's coordinates, and the point of the picture there, from (0, 0) at its bottom left to (1, 1).
   struct Corner {
     Vec2 position;
@@ -63,6 +74,8 @@ class Painter {
   const std::vector<Vertex>& Vertices() const { return m_vertices; }
   const std::vector<int>& Indices() const { return m_indices; }
   const std::vector<Batch>& Batches() const { return m_batches; }
+  // In drawing order.
+  const std::vector<Piece>& Pieces() const { return m_pieces; }
 
   // --- For widgets ---
 
@@ -77,6 +90,9 @@ class Painter {
 
  private:
   void Emit(const Patch& patch, std::span<const Corner> corners, Color color);
+  // The part of a quad between two fractions of its width and height.
+  void Part(const View& view, const Patch& patch, const Rect& rect, const Rect& share, const Rect& fraction,
+            Color color);
 
   PatchSource& m_patches;
   Transform m_toPixels;
@@ -84,6 +100,7 @@ class Painter {
   std::vector<Vertex> m_vertices;
   std::vector<int> m_indices;
   std::vector<Batch> m_batches;
+  std::vector<Piece> m_pieces;
 };
 
 inline constexpr Rect kWholePicture{{0, 0}, {1, 1}};

@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/draw/Content.h"
 
 namespace Lumenfall {
 namespace {
@@ -101,7 +102,8 @@ Patch SdlTextures::Load(const Sprite& sprite, Density density, Finish finish) {
 
   const int texture = AddTexture(bitmap.width, bitmap.height, false);
   SDL_UpdateTexture(Texture(texture), nullptr, bitmap.pixels.data(), bitmap.width * 4);
-  return {texture, {{0, 1}, {1, 0}}, !surface->format->Amask && !surface->format->palette, {}};
+  const bool opaque = !surface->format->Amask && !surface->format->palette;
+  return {texture, {{0, 1}, {1, 0}}, opaque, {}, opaque ? kWholePicture : ContentOf(bitmap)};
 }
 
 Patch SdlTextures::Pack(const Bitmap& bitmap) {
@@ -113,7 +115,8 @@ Patch SdlTextures::Pack(const Bitmap& bitmap) {
   SDL_UpdateTexture(Texture(shelf.texture), &place, rimmed.pixels.data(), rimmed.width * 4);
   const Vec2 bottomLeft{place.x + 1.0f, place.y + place.h - 1.0f};
   const Vec2 topRight{place.x + place.w - 1.0f, place.y + 1.0f};
-  return {shelf.texture, {bottomLeft * (1.0f / kPageSize), topRight * (1.0f / kPageSize)}, false, {}};
+  return {
+      shelf.texture, {bottomLeft * (1.0f / kPageSize), topRight * (1.0f / kPageSize)}, false, {}, ContentOf(bitmap)};
 }
 
 SdlTextures::Shelf& SdlTextures::ShelfFor(int width, int height) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/core/Log.h"
+#include "engine/draw/Damage.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/scene/Node.h"
@@ -98,21 +100,73 @@ struct SdlWindow::State {
     return WorldToPixels(engine, size).Invert({x + 0.5f, y + 0.5f});
   }
 
+  // The frame is kept in a texture of its own, so that only what changed since the last one is drawn again. A frame
+  // that changed everywhere goes straight to the screen, and the texture is filled again once the changes settle.
   void Draw(Engine& engine) {
     textures.Trim();
-    painter.Paint(engine.Root(), WorldToPixels(engine, Pixels()));
+    const PixelSize area = Pixels();
+    painter.Paint(engine.Root(), WorldToPixels(engine, area));
+    const std::vector<PixelRect>& blocks = damage.Update(painter, area);
+    if (damage.Whole()) {
+      frameKept = false;
+      return DrawBlock({0, 0, area.width, area.height}, true);
+    }
+    if (!frame || frameSize != area) {
+      frame.reset(OrThrow(
+          SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.width, area.height),
+          "Cannot keep the frame"));
+      SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeNearest);
+      SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+      frameSize = area;
+      frameKept = false;
+    }
+    SDL_SetRenderTarget(renderer.get(), frame.get());
+    if (frameKept) {
+      for (const PixelRect& block : blocks) DrawBlock(block, false);
+    } else {
+      DrawBlock({0, 0, area.width, area.height}, true);
+    }
+    frameKept = true;
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+  }
+
+  // Paints the block afresh: with every piece, or with those that reach into it.
+  void DrawBlock(const PixelRect& block, bool everyPiece) {
+    const SDL_Rect clip{block.x, block.y, block.width, block.height};
+    SDL_RenderSetClipRect(renderer.get(), &clip);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    SDL_RenderClear(renderer.get());
-    for (const Painter::Batch& batch : painter.Batches()) {
+    SDL_RenderFillRect(renderer.get(), nullptr);
+    const std::vector<Painter::Piece>& pieces = painter.Pieces();
+    const std::vector<PixelRect>& boxes = damage.Boxes();
+    for (size_t piece = 0, batchIndex = 0; batchIndex < painter.Batches().size(); ++batchIndex) {
+      const Painter::Batch& batch = painter.Batches()[batchIndex];
+      const int* indices = &painter.Indices()[batch.firstIndex];
+      size_t indexCount = batch.indexCount;
+      if (!everyPiece) {
+        chosen.clear();
+        for (; piece < pieces.size() && pieces[piece].batch == batchIndex; ++piece) {
+          if (!boxes[piece].Overlaps(block)) continue;
+          const int* from = &painter.Indices()[pieces[piece].firstIndex];
+          chosen.insert(chosen.end(), from, from + pieces[piece].indexCount);
+        }
+        indices = chosen.data();
+        indexCount = chosen.size();
+      }
+      if (indexCount == 0) continue;
       SDL_Texture* texture = textures.Texture(batch.texture);
       const Painter::Vertex& first = painter.Vertices()[batch.firstVertex];
       constexpr int kStride = sizeof(Painter::Vertex);
       SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
-                            reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x, kStride,
-                            static_cast<int>(batch.vertexCount), &painter.Indices()[batch.firstIndex],
-                            static_cast<int>(batch.indexCount), sizeof(int));
+      if (SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
+                                reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x, kStride,
+                                static_cast<int>(batch.vertexCount), indices, static_cast<int>(indexCount),
+                                sizeof(int)) != 0) {
+        Log::Error("Cannot draw: {}", SDL_GetError());
+      }
     }
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
   }
 
   // A touch arrives as the mouse, made from the first finger down.
@@ -153,6 +207,10 @@ struct SdlWindow::State {
         break;
       case SDL_RENDER_DEVICE_RESET:
         textures.Clear();
+        frame.reset();
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        frameKept = false;
         break;
       case SDL_MOUSEMOTION:
       case SDL_MOUSEWHEEL:
@@ -190,6 +248,11 @@ struct SdlWindow::State {
   SdlOwner<SDL_Renderer, SDL_DestroyRenderer> renderer;
   SdlTextures textures;
   Painter painter;
+  Damage damage;
+  SdlOwner<SDL_Texture, SDL_DestroyTexture> frame;
+  PixelSize frameSize;
+  bool frameKept = false;
+  std::vector<int> chosen;
   DesktopClipboard clipboard;
   Vec2 lastPointer;
   bool closed = false;

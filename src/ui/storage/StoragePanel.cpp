@@ -18,8 +18,6 @@
 namespace Lumenfall {
 namespace {
 
-constexpr std::string_view kFirstVisitKey = "firstopenwarehouse";
-
 const DRBagConstList& Geometry() { return Tables().GetStroageDataRow(); }
 int CellsPerPage() { return Geometry().DepotRowNum * Geometry().DepotColNum; }
 

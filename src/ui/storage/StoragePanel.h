@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Fields.h"
@@ -21,6 +22,8 @@ class StoragePanel : public GridSlotPanel {
   // The labels that the strip shows at a time, and by which an arrow moves it.
   static constexpr int kLabelsShown = 5;
   static constexpr float kLabelSlideSeconds = 0.3f;
+  // Set once the hint of the first visit has been shown.
+  static constexpr std::string_view kFirstVisitKey = "firstopenwarehouse";
 
   void Bind(Fields& field) override;
   void OnCreated() override;

@@ -16,6 +16,7 @@
 #include "battle/BattleRecords.h"
 #include "data/CacheDataTableComponent.h"
 #include "engine/sdl/SdlWindow.h"
+#include "framework/save/SettingComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/Saves.h"
 #include "playtest/TestPlayer.h"
@@ -24,6 +25,7 @@
 #include "state/character/CharacterComponent.h"
 #include "state/property/PropertyComponent.h"
 #include "ui/guide/GuideStage.h"
+#include "ui/storage/StoragePanel.h"
 
 namespace Lumenfall {
 namespace {
@@ -185,9 +187,10 @@ void PrepareBusiestSave(BenchPlayer& player) {
     for (int gift = 0; gift < kLevellingGifts; ++gift) GameEntry::Character->AddExp(slot, kLargestGift);
     GameEntry::Character->AddCharacterPower(slot, kPowerForHours);
   }
-  // A player this far on has long been shown where talent points go.
+  // A player this far on has long been shown where talent points go, and what the storage is for.
   GuideStage::Set(GuideStage::kTalent1Key, kTalentGuideOver);
   GuideStage::Set(GuideStage::kTalent2Key, kTalentGuideOver);
+  PlayerPrefs().SetInt(StoragePanel::kFirstVisitKey, 1);
   player.Frames(2);
   player.Quit();
 }
