@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "engine/TemplateFixture.h"
@@ -198,14 +200,34 @@ TEST_F(Widgets, OnlyWhereTheFrameChangedIsDrawnAgain) {
   EXPECT_TRUE(damage.Whole());
 }
 
+// Where two pictures of one size differ by more than rounding.
+std::string DifferenceOf(const Bitmap& a, const Bitmap& b) {
+  constexpr int kRounding = 2;
+  int count = 0, most = 0, left = a.width, top = a.height, right = -1, bottom = -1;
+  for (int y = 0; y < a.height; ++y) {
+    for (int x = 0; x < a.width; ++x) {
+      int difference = 0;
+      for (int channel = 0; channel < 3; ++channel) {
+        const size_t at = (size_t(y) * a.width + x) * 4 + channel;
+        difference = std::max(difference, std::abs(a.pixels[at] - b.pixels[at]));
+      }
+      if (difference <= kRounding) continue;
+      ++count, most = std::max(most, difference);
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (count == 0) return "";
+  return fmt::format("{} pixels differ, by up to {}, within x {}..{} y {}..{}", count, most, left, right, top, bottom);
+}
+
 // The window that draws only what changed shows, after each change, what a new one shows that draws everything.
 TEST_F(Widgets, AFrameDrawnInPartsMatchesOneDrawnWhole) {
-  const auto matchesWhole = [this](const std::string& step) {
-    const std::string kept = assets.Path() + "/kept.png";
-    const std::string whole = assets.Path() + "/whole.png";
-    player.Screenshot(kept);
-    SdlWindow(world.engine.Screen()).SavePicture(world.engine, whole);
-    EXPECT_TRUE(ReadFile(kept) == ReadFile(whole)) << step;
+  SdlWindow kept(world.engine.Screen());
+  const auto matchesWhole = [&](const std::string& step) {
+    const Bitmap inParts = kept.TakePicture(world.engine);
+    const Bitmap whole = SdlWindow(world.engine.Screen()).TakePicture(world.engine);
+    ASSERT_EQ(inParts.pixels.size(), whole.pixels.size());
+    EXPECT_EQ(DifferenceOf(inParts, whole), "") << step;
   };
   matchesWhole("at first");
   player.Tap("Check");

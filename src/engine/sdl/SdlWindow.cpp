@@ -296,16 +296,25 @@ void SdlWindow::Finish() {
   SDL_RenderReadPixels(m_state->renderer.get(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
 }
 
-void SdlWindow::SavePicture(Engine& engine, const std::string& file) {
+Bitmap SdlWindow::TakePicture(Engine& engine) {
   m_state->Draw(engine);
   const auto [width, height] = Size();
-  const SurfaceOwner picture(
-      OrThrow(SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24), file));
-  if (SDL_RenderReadPixels(m_state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGB24, picture->pixels, picture->pitch) !=
-          0 ||
-      IMG_SavePNG(picture.get(), file.c_str()) != 0) {
-    throw std::runtime_error(file + ": " + SDL_GetError());
+  Bitmap picture{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
+  if (SDL_RenderReadPixels(m_state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                           width * 4) != 0) {
+    throw std::runtime_error(std::string("Cannot read the picture back: ") + SDL_GetError());
   }
+  return picture;
+}
+
+void SdlWindow::SavePicture(Engine& engine, const std::string& file) {
+  Bitmap picture = TakePicture(engine);
+  const SurfaceOwner surface(
+      OrThrow(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                 picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+              file));
+  const SurfaceOwner opaque(OrThrow(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), file));
+  if (IMG_SavePNG(opaque.get(), file.c_str()) != 0) throw std::runtime_error(file + ": " + SDL_GetError());
 }
 
 }  // namespace Lumenfall

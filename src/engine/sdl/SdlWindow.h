@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/draw/Fonts.h"
 
 namespace Lumenfall {
 
@@ -29,6 +30,8 @@ class SdlWindow {
   void Finish();
   // Draws it into a PNG file in place of showing it.
   void SavePicture(Engine& engine, const std::string& file);
+  // Draws it and reads it back, in place of showing it.
+  Bitmap TakePicture(Engine& engine);
 
  private:
   struct State;
