@@ -100,16 +100,10 @@ float Painter::DistanceToPixelRow(float worldY) const {
 
 // What lies outside the picture's content is left out: it would not change a pixel.
 void Painter::Quad(const View& view, const Patch& patch, const Rect& rect, const Rect& share, Color color) {
-  if (rect.Empty()) return;
   const Rect kept = FractionsOf(patch.content, share);
-  if (!kept.Empty()) Part(view, patch, rect, share, kept, color);
-}
-
-void Painter::Part(const View& view, const Patch& patch, const Rect& rect, const Rect& share, const Rect& fraction,
-                   Color color) {
+  if (rect.Empty() || kept.Empty()) return;
   const auto at = [&](Vec2 f) { return Corner{rect.min + rect.Size() * f, share.min + (share.max - share.min) * f}; };
-  const std::array corners{at(fraction.min), at({fraction.max.x, fraction.min.y}), at(fraction.max),
-                           at({fraction.min.x, fraction.max.y})};
+  const std::array corners{at(kept.min), at({kept.max.x, kept.min.y}), at(kept.max), at({kept.min.x, kept.max.y})};
   Polygon(view, patch, corners, color);
 }
 

@@ -90,9 +90,6 @@ class Painter {
 
  private:
   void Emit(const Patch& patch, std::span<const Corner> corners, Color color);
-  // The part of a quad between two fractions of its width and height.
-  void Part(const View& view, const Patch& patch, const Rect& rect, const Rect& share, const Rect& fraction,
-            Color color);
 
   PatchSource& m_patches;
   Transform m_toPixels;
