@@ -187,6 +187,24 @@ TEST_F(Widgets, OnlyWhereTheFrameChangedIsDrawnAgain) {
   EXPECT_LT(covered(moved), area.width * area.height / 10);
   EXPECT_THAT(update(), ElementsAre());
 
+  // A page that snaps to pixels moves by whole ones: its old pixels are moved along, and only what came into view
+  // is drawn again.
+  Node& page = SceneRoot().Child(0);
+  page.SetSnapsToPixels(true);
+  page.SetLocalPosition(page.LocalPosition() + Vec2{-23.6f, 0});
+  const std::vector<PixelRect> slid = update();
+  ASSERT_TRUE(damage.Moved());
+  EXPECT_EQ(damage.Moved()->dx, -24);
+  EXPECT_EQ(damage.Moved()->dy, 0);
+  EXPECT_LT(covered(slid), 30 * area.height);
+  page.SetLocalPosition(page.LocalPosition() + Vec2{0, 40.3f});
+  const std::vector<PixelRect> lifted = update();
+  ASSERT_TRUE(damage.Moved());
+  EXPECT_EQ(damage.Moved()->dy, -40);
+  EXPECT_LT(covered(lifted), 45 * area.width);
+  EXPECT_THAT(update(), ElementsAre());
+  EXPECT_FALSE(damage.Moved());
+
   // Hiding, a new text and a new colour change the frame; a new size changes all of it.
   player.Find("Pictures").SetActive(false);
   EXPECT_GT(covered(update()), 0);
@@ -244,6 +262,25 @@ TEST_F(Widgets, AFrameDrawnInPartsMatchesOneDrawnWhole) {
   player.Find("Health").SetLocalPosition(player.Find("Health").LocalPosition() + Vec2{13.3f, 7.7f});
   player.Frames();
   matchesWhole("a bar moved by a fraction of a pixel");
+  // Moved pixels: a list that coasts under its clip, a group that slides over what stays, and a whole page.
+  const Vec2 row = Middle("Row6");
+  player.DragBetween(row, row + Vec2{0, -120});
+  player.Advance(0.5f);
+  matchesWhole("a list dragged and coasting");
+  Node& texts = player.Find("Texts");
+  texts.SetSnapsToPixels(true);
+  for (const float step : {23.6f, -41.2f, 7.5f}) {
+    texts.SetLocalPosition(texts.LocalPosition() + Vec2{step, 0});
+    player.Frames();
+  }
+  matchesWhole("a group slid sideways");
+  Node& page = SceneRoot().Child(0);
+  page.SetSnapsToPixels(true);
+  for (const Vec2 step : {Vec2{-23.6f, 0}, Vec2{-61.2f, 0}, Vec2{0, 17.8f}, Vec2{33.3f, -5.1f}}) {
+    page.SetLocalPosition(page.LocalPosition() + step);
+    player.Frames();
+  }
+  matchesWhole("a page slid, under a clip that stayed");
 }
 
 }  // namespace

@@ -10,18 +10,85 @@ namespace {
 // How far apart in the two frames' orders a piece may be found again. A piece further away counts as gone and come.
 constexpr size_t kLookAhead = 48;
 // More blocks cost more draw calls than the pixels they spare.
-constexpr size_t kMostBlocks = 4;
+constexpr size_t kMostBlocks = 8;
 // Two blocks become one when that adds no more than this many pixels.
 constexpr int kMergeSlack = 64 * 64;
+// How far, in pixels, rounding may put a corner of a piece that moved by whole pixels from where it should be.
+constexpr float kShiftTolerance = 1.0f / 256;
+// Blocks that cover this share of the frame are drawn as one.
+constexpr std::pair kShareDrawnWhole{3, 4};
 
-uint64_t HashOf(const Painter::Vertex* vertices, size_t count) {
-  uint64_t hash = 1469598103934665603ull;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(vertices);
-  for (size_t i = 0; i < count * sizeof(Painter::Vertex); ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+constexpr uint64_t kHashStart = 1469598103934665603ull;
+
+// Eight bytes at a time; only equal bytes need to give equal hashes.
+uint64_t HashOf(const void* data, size_t size, uint64_t hash = kHashStart) {
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  for (; size >= sizeof(uint64_t); size -= sizeof(uint64_t), bytes += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ull;
+    hash ^= hash >> 29;
+  }
+  for (; size > 0; --size, ++bytes) hash = (hash ^ *bytes) * 1099511628211ull;
+  return hash;
+}
+
+uint64_t LookOf(const Painter::Piece& piece) {
+  uint64_t hash = HashOf(&piece.shapeCorners, sizeof piece.shapeCorners);
+  for (size_t i = 0; i < piece.shapeCorners; ++i) {
+    hash = HashOf(piece.shape[i].rgba, sizeof piece.shape[i].rgba, hash);
+    hash = HashOf(&piece.shape[i].uv, sizeof piece.shape[i].uv, hash);
+  }
   return hash;
 }
 
 int Waste(const PixelRect& a, const PixelRect& b) { return a.Union(b).Area() - a.Area() - b.Area(); }
+
+bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kShiftTolerance && std::abs(a.y - b.y) <= kShiftTolerance; }
+
+// The pixels that the clip may reach, with one to spare all round.
+PixelRect Around(const Rect& clip) {
+  const int left = static_cast<int>(std::floor(clip.min.x)) - 1;
+  const int top = static_cast<int>(std::floor(clip.min.y)) - 1;
+  const int right = static_cast<int>(std::ceil(clip.max.x)) + 1;
+  const int bottom = static_cast<int>(std::ceil(clip.max.y)) + 1;
+  return {left, top, right - left, bottom - top};
+}
+
+// What lies in one rectangle and not in the other; edges that agree but for rounding agree.
+std::array<Rect, 8> Between(const Rect& a, Rect b) {
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(b.min[axis] - a.min[axis]) <= kShiftTolerance) b.min[axis] = a.min[axis];
+    if (std::abs(b.max[axis] - a.max[axis]) <= kShiftTolerance) b.max[axis] = a.max[axis];
+  }
+  const auto outside = [](const Rect& of, const Rect& hole) -> std::array<Rect, 4> {
+    const Rect cut = of.Intersection(hole);
+    if (cut.Empty()) return {of, {}, {}, {}};
+    return {Rect{of.min, {of.max.x, cut.min.y}}, Rect{{of.min.x, cut.max.y}, of.max},
+            Rect{{of.min.x, cut.min.y}, {cut.min.x, cut.max.y}}, Rect{{cut.max.x, cut.min.y}, {of.max.x, cut.max.y}}};
+  };
+  const std::array<Rect, 4> first = outside(a, b), second = outside(b, a);
+  std::array<Rect, 8> bands;
+  std::ranges::copy(second, std::ranges::copy(first, bands.begin()).out);
+  return bands;
+}
+
+// Where the piece would lie if no clip cut it.
+PixelRect BoundsOf(const Painter::Piece& piece) {
+  Rect bounds{piece.shape[0].position, piece.shape[0].position};
+  for (size_t i = 1; i < piece.shapeCorners; ++i) {
+    const Vec2 corner = piece.shape[i].position;
+    bounds = {{std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)},
+              {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)}};
+  }
+  return Around(bounds);
+}
+
+int AreaOf(const std::vector<PixelRect>& blocks) {
+  int area = 0;
+  for (const PixelRect& block : blocks) area += block.Area();
+  return area;
+}
 
 }  // namespace
 
@@ -34,18 +101,48 @@ PixelRect PixelRect::Union(const PixelRect& other) const {
           std::max(y + height, other.y + other.height) - top};
 }
 
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+  const int left = std::max(x, other.x);
+  const int top = std::max(y, other.y);
+  const int right = std::min(x + width, other.x + other.width);
+  const int bottom = std::min(y + height, other.y + other.height);
+  return right > left && bottom > top ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
+}
+
+PixelRect PixelRect::WithoutBand(const PixelRect& band) const {
+  const PixelRect cut = Intersection(band);
+  if (cut.Area() <= 0) return *this;
+  if (cut.width == width && cut.y == y) return {x, y + cut.height, width, height - cut.height};
+  if (cut.width == width && cut.y + cut.height == y + height) return {x, y, width, height - cut.height};
+  if (cut.height == height && cut.x == x) return {x + cut.width, y, width - cut.width, height};
+  if (cut.height == height && cut.x + cut.width == x + width) return {x, y, width - cut.width, height};
+  return *this;
+}
+
+std::array<PixelRect, 4> PixelRect::Outside(const PixelRect& hole) const {
+  const PixelRect cut = Intersection(hole);
+  if (cut.Area() <= 0) return {*this, {}, {}, {}};
+  const int bottom = y + height;
+  const int cutBottom = cut.y + cut.height;
+  return {PixelRect{x, y, width, cut.y - y}, PixelRect{x, cutBottom, width, bottom - cutBottom},
+          PixelRect{x, cut.y, cut.x - x, cut.height},
+          PixelRect{cut.x + cut.width, cut.y, x + width - cut.x - cut.width, cut.height}};
+}
+
 void Damage::Describe(const Painter& painter, PixelSize area) {
   std::swap(m_before, m_now);
+  std::swap(m_piecesBefore, m_pieces);
   std::swap(m_verticesBefore, m_vertices);
   std::swap(m_boxesBefore, m_boxes);
   m_now.clear();
   m_boxes.clear();
+  m_pieces = painter.Pieces();
   m_vertices = painter.Vertices();
-  for (const Painter::Piece& piece : painter.Pieces()) {
+  for (const Painter::Piece& piece : m_pieces) {
     const Painter::Batch& batch = painter.Batches()[piece.batch];
     const Painter::Vertex* first = &m_vertices[piece.firstVertex];
     m_now.push_back(
-        {batch.texture, batch.opaque, HashOf(first, piece.vertexCount), piece.firstVertex, piece.vertexCount});
+        {batch.texture, batch.opaque, HashOf(first, piece.vertexCount * sizeof(Painter::Vertex)), LookOf(piece)});
     Vec2 low = first->position, high = first->position;
     for (size_t i = 1; i < piece.vertexCount; ++i) {
       low = {std::min(low.x, first[i].position.x), std::min(low.y, first[i].position.y)};
@@ -60,21 +157,107 @@ void Damage::Describe(const Painter& painter, PixelSize area) {
   }
 }
 
-bool Damage::Same(const Seen& before, const Seen& now) const {
-  return before.hash == now.hash && before.texture == now.texture && before.opaque == now.opaque &&
-         before.vertexCount == now.vertexCount &&
-         std::memcmp(&m_verticesBefore[before.firstVertex], &m_vertices[now.firstVertex],
-                     now.vertexCount * sizeof(Painter::Vertex)) == 0;
+bool Damage::Same(size_t before, size_t now) const {
+  const Seen& a = m_before[before];
+  const Seen& b = m_now[now];
+  const Painter::Piece& p = m_piecesBefore[before];
+  const Painter::Piece& q = m_pieces[now];
+  return a.hash == b.hash && a.texture == b.texture && a.opaque == b.opaque && p.vertexCount == q.vertexCount &&
+         std::memcmp(&m_verticesBefore[p.firstVertex], &m_vertices[q.firstVertex],
+                     q.vertexCount * sizeof(Painter::Vertex)) == 0;
+}
+
+std::optional<Damage::Shift> Damage::ShiftBetween(size_t before, size_t now) const {
+  const Painter::Piece& p = m_piecesBefore[before];
+  const Painter::Piece& q = m_pieces[now];
+  if (m_before[before].look != m_now[now].look || m_before[before].texture != m_now[now].texture ||
+      m_before[before].opaque != m_now[now].opaque || p.shapeCorners == 0 || p.shapeCorners != q.shapeCorners) {
+    return std::nullopt;
+  }
+  const Vec2 moved = q.shape[0].position - p.shape[0].position;
+  const Vec2 whole{std::round(moved.x), std::round(moved.y)};
+  if (whole == Vec2{} || std::abs(whole.x) > 1e6f || std::abs(whole.y) > 1e6f) return std::nullopt;
+  for (size_t i = 0; i < p.shapeCorners; ++i) {
+    const Painter::Vertex& from = p.shape[i];
+    const Painter::Vertex& to = q.shape[i];
+    if (std::memcmp(from.rgba, to.rgba, sizeof from.rgba) != 0 || from.uv != to.uv ||
+        !Near(to.position, from.position + whole)) {
+      return std::nullopt;
+    }
+  }
+  return Shift{static_cast<int>(whole.x), static_cast<int>(whole.y)};
+}
+
+Damage::Match Damage::Matches(size_t before, size_t now, const std::optional<Shift>& shift) const {
+  if (Same(before, now)) return Match::Same;
+  return shift && ShiftBetween(before, now) == shift ? Match::Moved : Match::None;
+}
+
+void Damage::Walk(const std::optional<Shift>& shift) {
+  const size_t before = m_before.size(), now = m_now.size();
+  m_match.assign(now, Match::None);
+  m_from.assign(now, 0);
+  m_beforeFound.assign(before, false);
+  size_t i = 0, j = 0;
+  while (i < before && j < now) {
+    if (const Match match = Matches(i, j, shift); match != Match::None) {
+      m_match[j] = match;
+      m_from[j] = i;
+      m_beforeFound[i] = true;
+      ++i, ++j;
+      continue;
+    }
+    size_t came = 0, went = 0;
+    for (size_t k = 1; k <= kLookAhead && !came && j + k < now; ++k) {
+      if (Matches(i, j + k, shift) != Match::None) came = k;
+    }
+    for (size_t k = 1; k <= kLookAhead && !went && i + k < before; ++k) {
+      if (Matches(i + k, j, shift) != Match::None) went = k;
+    }
+    if (came && (!went || came <= went)) {
+      j += came;
+    } else if (went) {
+      i += went;
+    } else {
+      ++i, ++j;
+    }
+  }
+}
+
+// Pieces that moved together keep their places in the order, counted from the start or from the end; each pair at
+// one place that only moved votes for its shift with its pixels.
+std::optional<Damage::Shift> Damage::GuessShift() {
+  m_candidates.clear();
+  const size_t before = m_before.size(), now = m_now.size();
+  for (size_t k = 0; k < std::min(before, now); ++k) {
+    for (const auto& [i, j] : {std::pair(k, k), std::pair(before - 1 - k, now - 1 - k)}) {
+      if (Same(i, j)) continue;
+      if (const auto shift = ShiftBetween(i, j)) m_candidates.push_back({*shift, m_boxes[j].Area()});
+    }
+  }
+  std::ranges::sort(m_candidates, {},
+                    [](const Candidate& candidate) { return std::pair(candidate.shift.dx, candidate.shift.dy); });
+  std::optional<Shift> likeliest;
+  int most = 0;
+  for (auto run = m_candidates.begin(); run != m_candidates.end();) {
+    int area = 0;
+    auto end = run;
+    for (; end != m_candidates.end() && end->shift == run->shift; ++end) area += end->area;
+    if (area > most) most = area, likeliest = run->shift;
+    run = end;
+  }
+  return likeliest;
 }
 
 void Damage::Add(const PixelRect& box) {
-  if (box.Area() <= 0) return;
-  PixelRect grown = box;
-  // Whatever the new block touches, or lies close enough to, becomes part of it.
+  PixelRect grown = box.Intersection({0, 0, m_area.width, m_area.height});
+  if (grown.Area() <= 0) return;
+  // A block that the new one lies close enough to becomes part of it. Blocks may overlap, since a block is drawn
+  // afresh; merging two that cross would cover both their rows and their columns.
   for (bool merged = true; merged;) {
     merged = false;
     for (auto block = m_damage.begin(); block != m_damage.end(); ++block) {
-      if (block->Overlaps(grown) || Waste(*block, grown) <= kMergeSlack) {
+      if (Waste(*block, grown) <= kMergeSlack) {
         grown = block->Union(grown);
         m_damage.erase(block);
         merged = true;
@@ -95,9 +278,73 @@ void Damage::Add(const PixelRect& box) {
   }
 }
 
+void Damage::AddAll(const std::array<PixelRect, 4>& boxes) {
+  for (const PixelRect& box : boxes) Add(box);
+}
+
+// With the old pixels moved into `to`, a pixel there shows what lay under its source; it stands where every piece
+// over the source moved with it, and every piece over it came from there. Outside `to` a pixel stands where its
+// pieces stayed.
+void Damage::AddDamage(const std::optional<Shift>& shift, bool moving, const PixelRect& everything) {
+  m_damage.clear();
+  m_move.reset();
+  PixelRect to;
+  for (size_t j = 0; j < m_match.size(); ++j) {
+    if (m_match[j] != Match::Moved) continue;
+    to = to.Union(m_boxes[j]);
+    if (!moving) Add(m_boxes[j]), Add(m_boxesBefore[m_from[j]]);
+  }
+  if (!moving) to = {};
+  to = to.Intersection(everything);
+  const int dx = shift ? shift->dx : 0, dy = shift ? shift->dy : 0;
+  for (size_t j = 0; j < m_match.size(); ++j) {
+    const PixelRect& now = m_boxes[j];
+    if (m_match[j] == Match::None) {
+      Add(now);
+      continue;
+    }
+    const PixelRect& before = m_boxesBefore[m_from[j]];
+    switch (m_match[j]) {
+      case Match::None:
+        break;
+      case Match::Same:
+        if (to.Area() > 0) {
+          Add(now.Intersection(to));
+          Add(before.Moved(dx, dy).Intersection(to));
+        }
+        break;
+      case Match::Moved: {
+        if (!moving) break;
+        AddAll(before.Outside(to));
+        // A clip that did not move with the piece shows more of it on one side, and hides what was moved past it on
+        // the other: the piece is drawn again wherever the moved clip and the new one may differ.
+        const Rect& clip = m_pieces[j].clip;
+        const Rect& was = m_piecesBefore[m_from[j]].clip;
+        const Vec2 by{static_cast<float>(dx), static_cast<float>(dy)};
+        if (Near(clip.min, was.min + by) && Near(clip.max, was.max + by)) break;
+        const PixelRect shape = BoundsOf(m_pieces[j]).Intersection(to);
+        for (const Rect& band : Between(clip, {was.min + by, was.max + by})) {
+          if (!band.Empty()) Add(Around(band).Intersection(shape));
+        }
+        break;
+      }
+    }
+  }
+  for (size_t i = 0; i < m_beforeFound.size(); ++i) {
+    if (m_beforeFound[i]) continue;
+    AddAll(m_boxesBefore[i].Outside(to));
+    Add(m_boxesBefore[i].Moved(dx, dy).Intersection(to));
+  }
+  if (to.Area() > 0) {
+    AddAll(to.Outside(everything.Moved(dx, dy)));
+    m_move = Move{to, dx, dy};
+  }
+}
+
 const std::vector<PixelRect>& Damage::Update(const Painter& painter, PixelSize area) {
   Describe(painter, area);
   m_damage.clear();
+  m_move.reset();
   const PixelRect everything{0, 0, area.width, area.height};
   if (!m_known || area != m_area) {
     m_known = true;
@@ -107,32 +354,23 @@ const std::vector<PixelRect>& Damage::Update(const Painter& painter, PixelSize a
     return m_damage;
   }
   // Walks both orders together; what is found again in order stands, the rest is drawn again where it was and is.
-  size_t i = 0, j = 0;
-  const size_t before = m_before.size(), now = m_now.size();
-  while (i < before && j < now) {
-    if (Same(m_before[i], m_now[j])) {
-      ++i, ++j;
-      continue;
-    }
-    size_t came = 0, went = 0;
-    for (size_t k = 1; k <= kLookAhead && !came && j + k < now; ++k) {
-      if (Same(m_before[i], m_now[j + k])) came = k;
-    }
-    for (size_t k = 1; k <= kLookAhead && !went && i + k < before; ++k) {
-      if (Same(m_before[i + k], m_now[j])) went = k;
-    }
-    if (came && (!went || came <= went)) {
-      for (; came > 0; --came) Add(m_boxes[j++]);
-    } else if (went) {
-      for (; went > 0; --went) Add(m_boxesBefore[i++]);
-    } else {
-      Add(m_boxesBefore[i++]);
-      Add(m_boxes[j++]);
-    }
+  const std::optional<Shift> shift = GuessShift();
+  Walk(shift);
+  AddDamage(shift, true, everything);
+  if (m_move) {
+    // Moving costs about as much as drawing half as many pixels.
+    const int moving = AreaOf(m_damage) + m_move->to.Area() / 2;
+    std::vector<PixelRect> moved = std::move(m_damage);
+    const Move move = *m_move;
+    AddDamage(shift, false, everything);
+    if (moving < AreaOf(m_damage)) m_damage = std::move(moved), m_move = move;
   }
-  for (; i < before; ++i) Add(m_boxesBefore[i]);
-  for (; j < now; ++j) Add(m_boxes[j]);
+  // Blocks that cover most of the frame cost more than drawing it whole.
+  if (AreaOf(m_damage) * kShareDrawnWhole.second >= everything.Area() * kShareDrawnWhole.first) {
+    m_damage.assign(1, everything);
+  }
   m_whole = m_damage.size() == 1 && m_damage.front() == everything;
+  if (m_whole) m_move.reset();
   return m_damage;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -20,6 +22,12 @@ struct PixelRect {
     return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
   }
   PixelRect Union(const PixelRect& other) const;
+  PixelRect Intersection(const PixelRect& other) const;
+  PixelRect Moved(int dx, int dy) const { return {x + dx, y + dy, width, height}; }
+  // Without what `band` covers of it, where that is a band across it at one of its sides; else all of it.
+  PixelRect WithoutBand(const PixelRect& band) const;
+  // What of this block lies outside `hole`, in four blocks at most; the empty ones are left empty.
+  std::array<PixelRect, 4> Outside(const PixelRect& hole) const;
 
   friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
@@ -27,8 +35,19 @@ struct PixelRect {
 // Finds where a frame differs from the one before it, so that only those pixels are drawn again. A pixel's colour
 // depends only on the pieces that cover it, in their order; so wherever no piece came, went or changed, the old pixel
 // stands. Textures must not change under a piece that stays: a texture with new contents needs a new id.
+//
+// Where much of the frame moved by whole pixels (a page sliding, a list scrolled), the old pixels are moved with it
+// rather than drawn again: a piece that moved with the rest then counts as unchanged, and one that stayed as changed.
 class Damage {
  public:
+  // The last frame's pixels that are to be moved before the blocks are drawn: each pixel of `to` takes the one `dx`,
+  // `dy` before it; a pixel whose source lies off the frame is in a block. Outside `to` pixels stay.
+  struct Move {
+    PixelRect to;
+    int dx = 0;
+    int dy = 0;
+  };
+
   // The blocks of `area` to draw again for the frame that `painter` holds: the whole area for the first frame and
   // after a change of size.
   const std::vector<PixelRect>& Update(const Painter& painter, PixelSize area);
@@ -36,26 +55,55 @@ class Damage {
   // Where each piece of the last frame lies, in the painter's order.
   const std::vector<PixelRect>& Boxes() const { return m_boxes; }
   bool Whole() const { return m_whole; }
+  // Only for a frame that is not drawn whole.
+  const std::optional<Move>& Moved() const { return m_move; }
 
  private:
+  enum class Match : uint8_t { None, Same, Moved };
+  struct Shift {
+    int dx = 0;
+    int dy = 0;
+    friend bool operator==(const Shift&, const Shift&) = default;
+  };
   struct Seen {
     int texture;
     bool opaque;
     uint64_t hash;
-    size_t firstVertex;
-    size_t vertexCount;
+    // Of all but where it lies.
+    uint64_t look;
+  };
+  struct Candidate {
+    Shift shift;
+    int area;
   };
 
   void Describe(const Painter& painter, PixelSize area);
-  bool Same(const Seen& before, const Seen& now) const;
+  bool Same(size_t before, size_t now) const;
+  // How far the piece moved by whole pixels, keeping its shape, its look and its clip or the place of its clip.
+  std::optional<Shift> ShiftBetween(size_t before, size_t now) const;
+  Match Matches(size_t before, size_t now, const std::optional<Shift>& shift) const;
+  // Pairs the pieces of both frames in order; a piece found again counts as moved only by `shift`.
+  void Walk(const std::optional<Shift>& shift);
+  // The shift under which most of the frame's pixels stayed as they were.
+  std::optional<Shift> GuessShift();
   void Add(const PixelRect& box);
+  void AddAll(const std::array<PixelRect, 4>& boxes);
+  // Without `moving`, what moved counts as gone and come.
+  void AddDamage(const std::optional<Shift>& shift, bool moving, const PixelRect& everything);
 
   bool m_known = false;
   bool m_whole = false;
   PixelSize m_area;
   std::vector<Seen> m_before, m_now;
+  std::vector<Painter::Piece> m_piecesBefore, m_pieces;
   std::vector<Painter::Vertex> m_verticesBefore, m_vertices;
   std::vector<PixelRect> m_boxesBefore, m_boxes;
+  // For each piece of this frame, how it was found in the last, and where.
+  std::vector<Match> m_match;
+  std::vector<size_t> m_from;
+  std::vector<bool> m_beforeFound;
+  std::vector<Candidate> m_candidates;
+  std::optional<Move> m_move;
   std::vector<PixelRect> m_damage;
 };
 

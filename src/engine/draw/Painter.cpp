@@ -85,7 +85,7 @@ void Painter::Paint(Node& root, const Transform& worldToPixels) {
   m_batches.clear();
   m_pieces.clear();
   root.UpdateLayout();
-  CollectSeenNodes(root, m_seen);
+  CollectSeenNodes(root, m_seen, &m_toPixels);
   for (const auto& [node, view] : m_seen) {
     for (const Widget* widget : node->Widgets()) {
       if (view.tint.a > 0 && widget->Enabled()) widget->Draw(*this, view);
@@ -112,13 +112,21 @@ void Painter::Polygon(const View& view, const Patch& patch, std::span<const Corn
   if (color.a <= 0) return;
   Outline outline;
   for (const Corner& corner : corners) outline.Add({view.toWorld(corner.position), corner.share});
-  if (view.hole.Empty()) return Emit(patch, CutTo(outline, view.clip).Span(), color);
+  if (view.hole.Empty()) return Emit(patch, CutTo(outline, view.clip).Span(), outline.Span(), view.clip, color);
   for (const Rect& part : Around(view.hole, view.clip)) {
-    Emit(patch, CutTo(outline, part.Intersection(view.clip)).Span(), color);
+    const Rect clip = part.Intersection(view.clip);
+    Emit(patch, CutTo(outline, clip).Span(), outline.Span(), clip, color);
   }
 }
 
-void Painter::Emit(const Patch& patch, std::span<const Corner> corners, Color color) {
+Painter::Vertex Painter::ToVertex(const Patch& patch, const Corner& corner, Color color) const {
+  return {m_toPixels(corner.position) + Vec2{0, kRowNudge},
+          {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
+          patch.uv.min + patch.uv.Size() * corner.share};
+}
+
+void Painter::Emit(const Patch& patch, std::span<const Corner> corners, std::span<const Corner> shape, const Rect& clip,
+                   Color color) {
   if (corners.size() < 3) return;
   const bool opaque = patch.opaque && color.a >= 1;
   if (m_batches.empty() || m_batches.back().texture != patch.texture || m_batches.back().opaque != opaque) {
@@ -126,19 +134,21 @@ void Painter::Emit(const Patch& patch, std::span<const Corner> corners, Color co
   }
   Batch& batch = m_batches.back();
   const auto first = static_cast<int>(batch.vertexCount);
-  m_pieces.push_back({m_batches.size() - 1, m_vertices.size(), corners.size(), m_indices.size(), 0});
-  Vertex vertex{{}, {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, {}};
-  for (const Corner& corner : corners) {
-    vertex.position = m_toPixels(corner.position) + Vec2{0, kRowNudge};
-    vertex.uv = patch.uv.min + patch.uv.Size() * corner.share;
-    m_vertices.push_back(vertex);
+  Piece& piece = m_pieces.emplace_back();
+  piece = {m_batches.size() - 1, m_vertices.size(), corners.size(), m_indices.size(), 0, {}, 0, {}};
+  if (shape.size() <= piece.shape.size()) {
+    piece.shapeCorners = shape.size();
+    for (size_t i = 0; i < shape.size(); ++i) piece.shape[i] = ToVertex(patch, shape[i], color);
   }
+  piece.clip = m_toPixels.Bounds(clip);
+  piece.clip = {piece.clip.min + Vec2{0, kRowNudge}, piece.clip.max + Vec2{0, kRowNudge}};
+  for (const Corner& corner : corners) m_vertices.push_back(ToVertex(patch, corner, color));
   for (int i = 2; i < std::ssize(corners); ++i) {
     for (const int index : {first, first + i - 1, first + i}) m_indices.push_back(index);
   }
   batch.vertexCount += corners.size();
   batch.indexCount = m_indices.size() - batch.firstIndex;
-  m_pieces.back().indexCount = m_indices.size() - m_pieces.back().firstIndex;
+  piece.indexCount = m_indices.size() - piece.firstIndex;
 }
 
 }  // namespace Lumenfall

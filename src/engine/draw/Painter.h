@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -60,6 +61,10 @@ class Painter {
     size_t vertexCount;
     size_t firstIndex;
     size_t indexCount;
+    // The polygon as it was before the clip cut it, and the clip, in pixels: what a piece that only moved keeps.
+    std::array<Vertex, 4> shape;
+    size_t shapeCorners;
+    Rect clip;
   };
   // A corner in the node's coordinates, and the point of the picture there, from (0, 0) at its bottom left to (1, 1).
   struct Corner {
@@ -89,7 +94,9 @@ class Painter {
   void Polygon(const View& view, const Patch& patch, std::span<const Corner> corners, Color color);
 
  private:
-  void Emit(const Patch& patch, std::span<const Corner> corners, Color color);
+  Vertex ToVertex(const Patch& patch, const Corner& corner, Color color) const;
+  void Emit(const Patch& patch, std::span<const Corner> corners, std::span<const Corner> shape, const Rect& clip,
+            Color color);
 
   PatchSource& m_patches;
   Transform m_toPixels;

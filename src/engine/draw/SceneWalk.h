@@ -11,7 +11,8 @@ struct SeenNode {
   View view;
 };
 
-// Fills `seen` with the nodes that lie on screen, in drawing order.
-void CollectSeenNodes(Node& root, std::vector<SeenNode>& seen);
+// Fills `seen` with the nodes that lie on screen, in drawing order. Given where the pixels lie, it puts the origins of
+// nodes that snap to pixels on whole ones.
+void CollectSeenNodes(Node& root, std::vector<SeenNode>& seen, const Transform* worldToPixels = nullptr);
 
 }  // namespace Lumenfall

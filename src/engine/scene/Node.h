@@ -173,6 +173,9 @@ class Node : public Tracked {
   void SetBlocks(bool blocks) { m_place.blocks = blocks; }
   bool IgnoresLayout() const { return m_place.ignoresLayout; }
   void SetIgnoresLayout(bool ignores) { m_place.ignoresLayout = ignores; }
+  // Drawn with its origin on a whole pixel, so that when it moves, all it holds moves by whole pixels alike.
+  bool SnapsToPixels() const { return m_place.snapsToPixels; }
+  void SetSnapsToPixels(bool snaps) { m_place.snapsToPixels = snaps; }
 
   // Asks for this node's widgets to be arranged again.
   void MarkLayoutDirty();
@@ -194,6 +197,7 @@ class Node : public Tracked {
     float rotation = 0;
     bool blocks = false;
     bool ignoresLayout = false;
+    bool snapsToPixels = false;
   };
 
   Behaviour& Attach(std::unique_ptr<Behaviour> behaviour, unsigned phases);

@@ -112,14 +112,12 @@ struct SdlWindow::State {
       return DrawBlock({0, 0, area.width, area.height}, true);
     }
     if (!frame || frameSize != area) {
-      frame.reset(OrThrow(
-          SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.width, area.height),
-          "Cannot keep the frame"));
-      SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeNearest);
-      SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+      frame = FrameTexture(area);
+      spare.reset();
       frameSize = area;
       frameKept = false;
     }
+    if (frameKept && damage.Moved()) MovePixels(*damage.Moved(), blocks, area);
     SDL_SetRenderTarget(renderer.get(), frame.get());
     if (frameKept) {
       for (const PixelRect& block : blocks) DrawBlock(block, false);
@@ -129,6 +127,34 @@ struct SdlWindow::State {
     frameKept = true;
     SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+  }
+
+  SdlOwner<SDL_Texture, SDL_DestroyTexture> FrameTexture(PixelSize area) const {
+    SdlOwner<SDL_Texture, SDL_DestroyTexture> texture(OrThrow(
+        SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, area.width, area.height),
+        "Cannot keep the frame"));
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    return texture;
+  }
+
+  // A texture cannot be drawn into itself, so the kept frame is copied, moved, into a spare one, which it then
+  // changes places with. Bands that blocks will paint afresh are not copied.
+  void MovePixels(const Damage::Move& move, const std::vector<PixelRect>& blocks, PixelSize area) {
+    if (!spare) spare = FrameTexture(area);
+    SDL_SetRenderTarget(renderer.get(), spare.get());
+    const auto copy = [this](const PixelRect& from, const PixelRect& to) {
+      if (to.Area() <= 0) return;
+      const SDL_Rect source{from.x, from.y, from.width, from.height};
+      const SDL_Rect target{to.x, to.y, to.width, to.height};
+      SDL_RenderCopy(renderer.get(), frame.get(), &source, &target);
+    };
+    const PixelRect everything{0, 0, area.width, area.height};
+    PixelRect moved = move.to.Intersection(everything.Moved(move.dx, move.dy));
+    for (const PixelRect& block : blocks) moved = moved.WithoutBand(block);
+    copy(moved.Moved(-move.dx, -move.dy), moved);
+    for (const PixelRect& still : everything.Outside(move.to)) copy(still, still);
+    std::swap(frame, spare);
   }
 
   // Paints the block afresh: with every piece, or with those that reach into it.
@@ -208,6 +234,7 @@ struct SdlWindow::State {
       case SDL_RENDER_DEVICE_RESET:
         textures.Clear();
         frame.reset();
+        spare.reset();
         break;
       case SDL_RENDER_TARGETS_RESET:
         frameKept = false;
@@ -250,6 +277,7 @@ struct SdlWindow::State {
   Painter painter;
   Damage damage;
   SdlOwner<SDL_Texture, SDL_DestroyTexture> frame;
+  SdlOwner<SDL_Texture, SDL_DestroyTexture> spare;
   PixelSize frameSize;
   bool frameKept = false;
   std::vector<int> chosen;

@@ -26,6 +26,8 @@ void ScrollView::Bind(Fields& field) {
 }
 
 void ScrollView::OnCreated() {
+  // Scrolled by whole pixels, what was drawn can be moved rather than drawn again.
+  m_content->SetSnapsToPixels(true);
   if (!m_scrollBar) return;
   m_scrollBar->Changed.Connect(this, [this](float value) {
     if (!m_movingBar) SetNormalizedPosition(value);
