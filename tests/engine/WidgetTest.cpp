@@ -281,6 +281,17 @@ TEST_F(Widgets, AFrameDrawnInPartsMatchesOneDrawnWhole) {
     player.Frames();
   }
   matchesWhole("a page slid, under a clip that stayed");
+  page.SetActive(false);
+  Build(R"(<Mask top="300" size="400 300"><Image name="Mural" sprite="guanka/duskwood" size="700 500"/></Mask>)");
+  player.Frames();
+  matchesWhole("a picture under a clip, alone");
+  Node& mural = player.Find("Mural");
+  mural.SetSnapsToPixels(true);
+  for (const Vec2 step : {Vec2{24.4f, 0}, Vec2{0, -30.2f}}) {
+    mural.SetLocalPosition(mural.LocalPosition() + step);
+    player.Frames();
+    matchesWhole("a picture moved under a clip that stays");
+  }
 }
 
 }  // namespace

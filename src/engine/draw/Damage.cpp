@@ -15,6 +15,10 @@ constexpr size_t kMostBlocks = 8;
 constexpr int kMergeSlack = 64 * 64;
 // How far, in pixels, rounding may put a corner of a piece that moved by whole pixels from where it should be.
 constexpr float kShiftTolerance = 1.0f / 256;
+// A piece that covers this share of the frame or more counts as large.
+constexpr int kLargeShare = 256;
+// Pieces that look alike beyond this many are too many to tell apart by their look.
+constexpr std::ptrdiff_t kMostAlike = 4;
 // Blocks that cover this share of the frame are drawn as one.
 constexpr std::pair kShareDrawnWhole{3, 4};
 
@@ -45,44 +49,6 @@ uint64_t LookOf(const Painter::Piece& piece) {
 int Waste(const PixelRect& a, const PixelRect& b) { return a.Union(b).Area() - a.Area() - b.Area(); }
 
 bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) <= kShiftTolerance && std::abs(a.y - b.y) <= kShiftTolerance; }
-
-// The pixels that the clip may reach, with one to spare all round.
-PixelRect Around(const Rect& clip) {
-  const int left = static_cast<int>(std::floor(clip.min.x)) - 1;
-  const int top = static_cast<int>(std::floor(clip.min.y)) - 1;
-  const int right = static_cast<int>(std::ceil(clip.max.x)) + 1;
-  const int bottom = static_cast<int>(std::ceil(clip.max.y)) + 1;
-  return {left, top, right - left, bottom - top};
-}
-
-// What lies in one rectangle and not in the other; edges that agree but for rounding agree.
-std::array<Rect, 8> Between(const Rect& a, Rect b) {
-  for (int axis = 0; axis < 2; ++axis) {
-    if (std::abs(b.min[axis] - a.min[axis]) <= kShiftTolerance) b.min[axis] = a.min[axis];
-    if (std::abs(b.max[axis] - a.max[axis]) <= kShiftTolerance) b.max[axis] = a.max[axis];
-  }
-  const auto outside = [](const Rect& of, const Rect& hole) -> std::array<Rect, 4> {
-    const Rect cut = of.Intersection(hole);
-    if (cut.Empty()) return {of, {}, {}, {}};
-    return {Rect{of.min, {of.max.x, cut.min.y}}, Rect{{of.min.x, cut.max.y}, of.max},
-            Rect{{of.min.x, cut.min.y}, {cut.min.x, cut.max.y}}, Rect{{cut.max.x, cut.min.y}, {of.max.x, cut.max.y}}};
-  };
-  const std::array<Rect, 4> first = outside(a, b), second = outside(b, a);
-  std::array<Rect, 8> bands;
-  std::ranges::copy(second, std::ranges::copy(first, bands.begin()).out);
-  return bands;
-}
-
-// Where the piece would lie if no clip cut it.
-PixelRect BoundsOf(const Painter::Piece& piece) {
-  Rect bounds{piece.shape[0].position, piece.shape[0].position};
-  for (size_t i = 1; i < piece.shapeCorners; ++i) {
-    const Vec2 corner = piece.shape[i].position;
-    bounds = {{std::min(bounds.min.x, corner.x), std::min(bounds.min.y, corner.y)},
-              {std::max(bounds.max.x, corner.x), std::max(bounds.max.y, corner.y)}};
-  }
-  return Around(bounds);
-}
 
 int AreaOf(const std::vector<PixelRect>& blocks) {
   int area = 0;
@@ -155,6 +121,10 @@ void Damage::Describe(const Painter& painter, PixelSize area) {
     const int bottom = std::min(area.height, static_cast<int>(std::ceil(high.y)) + 1);
     m_boxes.push_back({left, top, std::max(0, right - left), std::max(0, bottom - top)});
   }
+  std::swap(m_beforeByLook, m_nowByLook);
+  m_nowByLook.clear();
+  for (size_t j = 0; j < m_now.size(); ++j) m_nowByLook.push_back({m_now[j].look, j});
+  std::ranges::sort(m_nowByLook, {}, [](const Looked& entry) { return std::pair(entry.look, entry.index); });
 }
 
 bool Damage::Same(size_t before, size_t now) const {
@@ -188,6 +158,22 @@ std::optional<Damage::Shift> Damage::ShiftBetween(size_t before, size_t now) con
   return Shift{static_cast<int>(whole.x), static_cast<int>(whole.y)};
 }
 
+bool Damage::MovedAlike(size_t before, size_t now, int dx, int dy) const {
+  const Painter::Piece& p = m_piecesBefore[before];
+  const Painter::Piece& q = m_pieces[now];
+  if (p.vertexCount != q.vertexCount) return false;
+  const Vec2 by{static_cast<float>(dx), static_cast<float>(dy)};
+  for (size_t i = 0; i < p.vertexCount; ++i) {
+    const Painter::Vertex& from = m_verticesBefore[p.firstVertex + i];
+    const Painter::Vertex& to = m_vertices[q.firstVertex + i];
+    if (std::memcmp(from.rgba, to.rgba, sizeof from.rgba) != 0 || from.uv != to.uv ||
+        !Near(to.position, from.position + by)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 Damage::Match Damage::Matches(size_t before, size_t now, const std::optional<Shift>& shift) const {
   if (Same(before, now)) return Match::Same;
   return shift && ShiftBetween(before, now) == shift ? Match::Moved : Match::None;
@@ -214,6 +200,17 @@ void Damage::Walk(const std::optional<Shift>& shift) {
     for (size_t k = 1; k <= kLookAhead && !went && i + k < before; ++k) {
       if (Matches(i + k, j, shift) != Match::None) went = k;
     }
+    // A large piece is looked for further on, as where a whole page came in before the one that was there.
+    if (!came && !went && Large(m_boxesBefore[i])) {
+      const size_t at = FarAhead(m_nowByLook, m_before[i].look, j + kLookAhead,
+                                 [&](size_t k) { return Matches(i, k, shift) != Match::None; });
+      if (at) came = at - j;
+    }
+    if (!came && !went && Large(m_boxes[j])) {
+      const size_t at = FarAhead(m_beforeByLook, m_now[j].look, i + kLookAhead,
+                                 [&](size_t k) { return Matches(k, j, shift) != Match::None; });
+      if (at) went = at - i;
+    }
     if (came && (!went || came <= went)) {
       j += came;
     } else if (went) {
@@ -224,15 +221,17 @@ void Damage::Walk(const std::optional<Shift>& shift) {
   }
 }
 
-// Pieces that moved together keep their places in the order, counted from the start or from the end; each pair at
-// one place that only moved votes for its shift with its pixels.
+// Each large piece that only moved votes for its shift with its pixels; a look that many pieces share says too little
+// to vote.
 std::optional<Damage::Shift> Damage::GuessShift() {
   m_candidates.clear();
-  const size_t before = m_before.size(), now = m_now.size();
-  for (size_t k = 0; k < std::min(before, now); ++k) {
-    for (const auto& [i, j] : {std::pair(k, k), std::pair(before - 1 - k, now - 1 - k)}) {
-      if (Same(i, j)) continue;
-      if (const auto shift = ShiftBetween(i, j)) m_candidates.push_back({*shift, m_boxes[j].Area()});
+  for (size_t j = 0; j < m_now.size(); ++j) {
+    if (!Large(m_boxes[j])) continue;
+    const auto [from, to] = std::ranges::equal_range(m_beforeByLook, m_now[j].look, {}, &Looked::look);
+    if (to - from > kMostAlike) continue;
+    for (auto entry = from; entry != to; ++entry) {
+      if (Same(entry->index, j)) continue;
+      if (const auto shift = ShiftBetween(entry->index, j)) m_candidates.push_back({*shift, m_boxes[j].Area()});
     }
   }
   std::ranges::sort(m_candidates, {},
@@ -247,6 +246,19 @@ std::optional<Damage::Shift> Damage::GuessShift() {
     run = end;
   }
   return likeliest;
+}
+
+bool Damage::Large(const PixelRect& box) const { return box.Area() * kLargeShare >= m_area.width * m_area.height; }
+
+// How far on in `order` (sorted by look, then place) a large piece of the given look is found again after `after`.
+size_t Damage::FarAhead(const std::vector<Looked>& order, uint64_t look, size_t after,
+                        const std::function<bool(size_t)>& found) const {
+  const auto [from, to] = std::ranges::equal_range(order, look, {}, &Looked::look);
+  if (to - from > kMostAlike) return 0;
+  for (auto entry = from; entry != to; ++entry) {
+    if (entry->index > after && found(entry->index)) return entry->index;
+  }
+  return 0;
 }
 
 void Damage::Add(const PixelRect& box) {
@@ -313,21 +325,15 @@ void Damage::AddDamage(const std::optional<Shift>& shift, bool moving, const Pix
           Add(before.Moved(dx, dy).Intersection(to));
         }
         break;
-      case Match::Moved: {
+      case Match::Moved:
         if (!moving) break;
         AddAll(before.Outside(to));
-        // A clip that did not move with the piece shows more of it on one side, and hides what was moved past it on
-        // the other: the piece is drawn again wherever the moved clip and the new one may differ.
-        const Rect& clip = m_pieces[j].clip;
-        const Rect& was = m_piecesBefore[m_from[j]].clip;
-        const Vec2 by{static_cast<float>(dx), static_cast<float>(dy)};
-        if (Near(clip.min, was.min + by) && Near(clip.max, was.max + by)) break;
-        const PixelRect shape = BoundsOf(m_pieces[j]).Intersection(to);
-        for (const Rect& band : Between(clip, {was.min + by, was.max + by})) {
-          if (!band.Empty()) Add(Around(band).Intersection(shape));
+        // A piece that a clip cuts otherwise now is drawn again whole, over the old pixels moved along with it.
+        if (!MovedAlike(m_from[j], j, dx, dy)) {
+          Add(now);
+          Add(before.Moved(dx, dy).Intersection(to));
         }
         break;
-      }
     }
   }
   for (size_t i = 0; i < m_beforeFound.size(); ++i) {
@@ -345,6 +351,7 @@ const std::vector<PixelRect>& Damage::Update(const Painter& painter, PixelSize a
   Describe(painter, area);
   m_damage.clear();
   m_move.reset();
+  m_stillLead = 0;
   const PixelRect everything{0, 0, area.width, area.height};
   if (!m_known || area != m_area) {
     m_known = true;
@@ -354,8 +361,11 @@ const std::vector<PixelRect>& Damage::Update(const Painter& painter, PixelSize a
     return m_damage;
   }
   // Walks both orders together; what is found again in order stands, the rest is drawn again where it was and is.
-  const std::optional<Shift> shift = GuessShift();
+  const std::optional<Shift> shift = m_allowMoves ? GuessShift() : std::nullopt;
   Walk(shift);
+  while (m_stillLead < m_match.size() && m_match[m_stillLead] == Match::Same && m_from[m_stillLead] == m_stillLead) {
+    ++m_stillLead;
+  }
   AddDamage(shift, true, everything);
   if (m_move) {
     // Moving costs about as much as drawing half as many pixels.

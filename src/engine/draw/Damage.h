@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,8 @@ struct PixelRect {
 // stands. Textures must not change under a piece that stays: a texture with new contents needs a new id.
 //
 // Where much of the frame moved by whole pixels (a page sliding, a list scrolled), the old pixels are moved with it
-// rather than drawn again: a piece that moved with the rest then counts as unchanged, and one that stayed as changed.
+// rather than drawn again: a piece that moved with the rest then counts as unchanged, and one that stayed, or that a
+// clip cuts otherwise, as changed.
 class Damage {
  public:
   // The last frame's pixels that are to be moved before the blocks are drawn: each pixel of `to` takes the one `dx`,
@@ -52,9 +54,15 @@ class Damage {
   // after a change of size.
   const std::vector<PixelRect>& Update(const Painter& painter, PixelSize area);
 
+  // A renderer that does not draw a polygon moved by whole pixels exactly as moved pixels (SDL's software one rounds
+  // places left of and above the frame's corner towards it) must not have pixels moved.
+  void AllowMoves(bool allow) { m_allowMoves = allow; }
+
   // Where each piece of the last frame lies, in the painter's order.
   const std::vector<PixelRect>& Boxes() const { return m_boxes; }
   bool Whole() const { return m_whole; }
+  // How many of the first pieces are as they were in the last frame.
+  size_t StillLead() const { return m_stillLead; }
   // Only for a frame that is not drawn whole.
   const std::optional<Move>& Moved() const { return m_move; }
 
@@ -72,6 +80,10 @@ class Damage {
     // Of all but where it lies.
     uint64_t look;
   };
+  struct Looked {
+    uint64_t look;
+    size_t index;
+  };
   struct Candidate {
     Shift shift;
     int area;
@@ -81,16 +93,23 @@ class Damage {
   bool Same(size_t before, size_t now) const;
   // How far the piece moved by whole pixels, keeping its shape, its look and its clip or the place of its clip.
   std::optional<Shift> ShiftBetween(size_t before, size_t now) const;
+  // Whether the polygon as drawn moved too, and was not only cut otherwise.
+  bool MovedAlike(size_t before, size_t now, int dx, int dy) const;
   Match Matches(size_t before, size_t now, const std::optional<Shift>& shift) const;
   // Pairs the pieces of both frames in order; a piece found again counts as moved only by `shift`.
   void Walk(const std::optional<Shift>& shift);
   // The shift under which most of the frame's pixels stayed as they were.
   std::optional<Shift> GuessShift();
+  bool Large(const PixelRect& box) const;
+  size_t FarAhead(const std::vector<Looked>& order, uint64_t look, size_t after,
+                  const std::function<bool(size_t)>& found) const;
   void Add(const PixelRect& box);
   void AddAll(const std::array<PixelRect, 4>& boxes);
   // Without `moving`, what moved counts as gone and come.
   void AddDamage(const std::optional<Shift>& shift, bool moving, const PixelRect& everything);
 
+  bool m_allowMoves = true;
+  size_t m_stillLead = 0;
   bool m_known = false;
   bool m_whole = false;
   PixelSize m_area;
@@ -98,6 +117,8 @@ class Damage {
   std::vector<Painter::Piece> m_piecesBefore, m_pieces;
   std::vector<Painter::Vertex> m_verticesBefore, m_vertices;
   std::vector<PixelRect> m_boxesBefore, m_boxes;
+  // Each frame's pieces by look, then place.
+  std::vector<Looked> m_beforeByLook, m_nowByLook;
   // For each piece of this frame, how it was found in the last, and where.
   std::vector<Match> m_match;
   std::vector<size_t> m_from;

@@ -15,6 +15,14 @@ using Corner = Painter::Corner;
 // into stands upside down, so it decides the other way than the screen. Lowering every edge by a fraction of a pixel
 // decides them all alike; it is large enough to survive the coarsest rounding of positions that drivers do.
 constexpr float kRowNudge = 3.0f / 64;
+// An edge through a column of pixel centres decides as the rounding of its position goes, and a renderer that rounds
+// half away from zero or to even does not decide alike for a copy moved by whole pixels. Moving every edge a little
+// to the right keeps edges off those ties too.
+constexpr float kColumnNudge = 3.0f / 64;
+constexpr Vec2 kNudge{kColumnNudge, kRowNudge};
+
+// Beyond any place a polygon reaches.
+constexpr float kFar = 1e6f;
 
 // Four corners cut by four edges leave eight at most.
 struct Outline {
@@ -80,6 +88,7 @@ Rect FractionsOf(const Rect& shares, const Rect& quadShare) {
 
 void Painter::Paint(Node& root, const Transform& worldToPixels) {
   m_toPixels = worldToPixels;
+  m_scene = root.LocalRect();
   m_vertices.clear();
   m_indices.clear();
   m_batches.clear();
@@ -107,26 +116,43 @@ void Painter::Quad(const View& view, const Patch& patch, const Rect& rect, const
   Polygon(view, patch, corners, color);
 }
 
+// The window keeps drawing within the scene, so polygons are not cut at its edges: a polygon that moves across them
+// then stays the same polygon.
+Rect Painter::LeftToTheWindow(Rect clip) const {
+  if (clip.min.x <= m_scene.min.x) clip.min.x = -kFar;
+  if (clip.min.y <= m_scene.min.y) clip.min.y = -kFar;
+  if (clip.max.x >= m_scene.max.x) clip.max.x = kFar;
+  if (clip.max.y >= m_scene.max.y) clip.max.y = kFar;
+  return clip;
+}
+
+Rect Painter::SceneInPixels() const { return m_toPixels.Bounds(m_scene); }
+
 void Painter::Polygon(const View& view, const Patch& patch, std::span<const Corner> corners, Color color) {
   color = color * view.tint;
   if (color.a <= 0) return;
   Outline outline;
   for (const Corner& corner : corners) outline.Add({view.toWorld(corner.position), corner.share});
-  if (view.hole.Empty()) return Emit(patch, CutTo(outline, view.clip).Span(), outline.Span(), view.clip, color);
-  for (const Rect& part : Around(view.hole, view.clip)) {
-    const Rect clip = part.Intersection(view.clip);
-    Emit(patch, CutTo(outline, clip).Span(), outline.Span(), clip, color);
+  Rect bounds{outline.corners[0].position, outline.corners[0].position};
+  for (const Corner& corner : outline.Span()) {
+    bounds = {{std::min(bounds.min.x, corner.position.x), std::min(bounds.min.y, corner.position.y)},
+              {std::max(bounds.max.x, corner.position.x), std::max(bounds.max.y, corner.position.y)}};
+  }
+  if (bounds.Intersection(view.clip).Empty()) return;
+  const Rect clip = LeftToTheWindow(view.clip);
+  if (view.hole.Empty()) return Emit(patch, CutTo(outline, clip).Span(), outline.Span(), color);
+  for (const Rect& part : Around(view.hole, clip)) {
+    Emit(patch, CutTo(outline, part.Intersection(clip)).Span(), outline.Span(), color);
   }
 }
 
 Painter::Vertex Painter::ToVertex(const Patch& patch, const Corner& corner, Color color) const {
-  return {m_toPixels(corner.position) + Vec2{0, kRowNudge},
+  return {m_toPixels(corner.position) + kNudge,
           {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)},
           patch.uv.min + patch.uv.Size() * corner.share};
 }
 
-void Painter::Emit(const Patch& patch, std::span<const Corner> corners, std::span<const Corner> shape, const Rect& clip,
-                   Color color) {
+void Painter::Emit(const Patch& patch, std::span<const Corner> corners, std::span<const Corner> shape, Color color) {
   if (corners.size() < 3) return;
   const bool opaque = patch.opaque && color.a >= 1;
   if (m_batches.empty() || m_batches.back().texture != patch.texture || m_batches.back().opaque != opaque) {
@@ -135,13 +161,11 @@ void Painter::Emit(const Patch& patch, std::span<const Corner> corners, std::spa
   Batch& batch = m_batches.back();
   const auto first = static_cast<int>(batch.vertexCount);
   Piece& piece = m_pieces.emplace_back();
-  piece = {m_batches.size() - 1, m_vertices.size(), corners.size(), m_indices.size(), 0, {}, 0, {}};
+  piece = {m_batches.size() - 1, m_vertices.size(), corners.size(), m_indices.size(), 0, {}, 0};
   if (shape.size() <= piece.shape.size()) {
     piece.shapeCorners = shape.size();
     for (size_t i = 0; i < shape.size(); ++i) piece.shape[i] = ToVertex(patch, shape[i], color);
   }
-  piece.clip = m_toPixels.Bounds(clip);
-  piece.clip = {piece.clip.min + Vec2{0, kRowNudge}, piece.clip.max + Vec2{0, kRowNudge}};
   for (const Corner& corner : corners) m_vertices.push_back(ToVertex(patch, corner, color));
   for (int i = 2; i < std::ssize(corners); ++i) {
     for (const int index : {first, first + i - 1, first + i}) m_indices.push_back(index);

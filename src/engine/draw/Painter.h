@@ -61,10 +61,9 @@ class Painter {
     size_t vertexCount;
     size_t firstIndex;
     size_t indexCount;
-    // The polygon as it was before the clip cut it, and the clip, in pixels: what a piece that only moved keeps.
+    // The polygon before a clip cut it, in pixels: what a piece that only moved keeps.
     std::array<Vertex, 4> shape;
     size_t shapeCorners;
-    Rect clip;
   };
   // A corner in the node's coordinates, and the point of the picture there, from (0, 0) at its bottom left to (1, 1).
   struct Corner {
@@ -81,6 +80,8 @@ class Painter {
   const std::vector<Batch>& Batches() const { return m_batches; }
   // In drawing order.
   const std::vector<Piece>& Pieces() const { return m_pieces; }
+  // Polygons may reach past the scene; the window draws only within it.
+  Rect SceneInPixels() const;
 
   // --- For widgets ---
 
@@ -94,12 +95,13 @@ class Painter {
   void Polygon(const View& view, const Patch& patch, std::span<const Corner> corners, Color color);
 
  private:
+  Rect LeftToTheWindow(Rect clip) const;
   Vertex ToVertex(const Patch& patch, const Corner& corner, Color color) const;
-  void Emit(const Patch& patch, std::span<const Corner> corners, std::span<const Corner> shape, const Rect& clip,
-            Color color);
+  void Emit(const Patch& patch, std::span<const Corner> corners, std::span<const Corner> shape, Color color);
 
   PatchSource& m_patches;
   Transform m_toPixels;
+  Rect m_scene;
   std::vector<SeenNode> m_seen;
   std::vector<Vertex> m_vertices;
   std::vector<int> m_indices;

@@ -79,7 +79,11 @@ struct SdlWindow::State {
         renderer(
             OrThrow(SDL_CreateRenderer(window.get(), -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC), "Cannot draw")),
         textures(*renderer),
-        painter(textures) {}
+        painter(textures) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    damage.AllowMoves(info.name && std::string_view(info.name) != "software");
+  }
 
   static SDL_Window* OpenWindow(const std::string& title, PixelSize size) {
     return OrThrow(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
@@ -100,33 +104,46 @@ struct SdlWindow::State {
     return WorldToPixels(engine, size).Invert({x + 0.5f, y + 0.5f});
   }
 
-  // The frame is kept in a texture of its own, so that only what changed since the last one is drawn again. A frame
-  // that changed everywhere goes straight to the screen, and the texture is filled again once the changes settle.
+  // The frame is kept in a texture of its own, so that only what changed since the last one is drawn again.
   void Draw(Engine& engine) {
     textures.Trim();
     const PixelSize area = Pixels();
     painter.Paint(engine.Root(), WorldToPixels(engine, area));
     const std::vector<PixelRect>& blocks = damage.Update(painter, area);
-    if (damage.Whole()) {
-      frameKept = false;
-      return DrawBlock({0, 0, area.width, area.height}, true);
-    }
+    if (damage.StillLead() < underCount || spareSize != area) underCount = 0;
     if (!frame || frameSize != area) {
       frame = FrameTexture(area);
-      spare.reset();
       frameSize = area;
       frameKept = false;
     }
     if (frameKept && damage.Moved()) MovePixels(*damage.Moved(), blocks, area);
     SDL_SetRenderTarget(renderer.get(), frame.get());
-    if (frameKept) {
+    if (frameKept && !damage.Whole()) {
       for (const PixelRect& block : blocks) DrawBlock(block, false);
     } else {
-      DrawBlock({0, 0, area.width, area.height}, true);
+      DrawEverything(area);
     }
     frameKept = true;
     SDL_SetRenderTarget(renderer.get(), nullptr);
     SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+  }
+
+  // Into the present target. When much of what lies under the top pieces stayed as it was, as while a popup's dimming
+  // fades in, those pieces are drawn over a kept picture of what lies under them.
+  void DrawEverything(PixelSize area) {
+    const PixelRect everything{0, 0, area.width, area.height};
+    const size_t still = damage.StillLead();
+    if (underCount == 0 && still > 0 && still * 2 >= painter.Pieces().size()) {
+      SDL_Texture* target = SDL_GetRenderTarget(renderer.get());
+      if (!spare || spareSize != area) spare = FrameTexture(area), spareSize = area;
+      SDL_SetRenderTarget(renderer.get(), spare.get());
+      DrawBlock(everything, true, 0, still);
+      SDL_SetRenderTarget(renderer.get(), target);
+      underCount = still;
+    }
+    if (underCount == 0) return DrawBlock(everything, true);
+    SDL_RenderCopy(renderer.get(), spare.get(), nullptr, nullptr);
+    DrawBlock(everything, true, underCount);
   }
 
   SdlOwner<SDL_Texture, SDL_DestroyTexture> FrameTexture(PixelSize area) const {
@@ -141,7 +158,8 @@ struct SdlWindow::State {
   // A texture cannot be drawn into itself, so the kept frame is copied, moved, into a spare one, which it then
   // changes places with. Bands that blocks will paint afresh are not copied.
   void MovePixels(const Damage::Move& move, const std::vector<PixelRect>& blocks, PixelSize area) {
-    if (!spare) spare = FrameTexture(area);
+    if (!spare || spareSize != area) spare = FrameTexture(area), spareSize = area;
+    underCount = 0;
     SDL_SetRenderTarget(renderer.get(), spare.get());
     const auto copy = [this](const PixelRect& from, const PixelRect& to) {
       if (to.Area() <= 0) return;
@@ -157,36 +175,55 @@ struct SdlWindow::State {
     std::swap(frame, spare);
   }
 
-  // Paints the block afresh: with every piece, or with those that reach into it.
-  void DrawBlock(const PixelRect& block, bool everyPiece) {
-    const SDL_Rect clip{block.x, block.y, block.width, block.height};
+  // The pixels whose centres lie in the scene.
+  PixelRect ScenePixels() const {
+    const Rect scene = painter.SceneInPixels();
+    const auto edge = [](float at) { return static_cast<int>(std::ceil(at - 0.5f)); };
+    return {edge(scene.min.x), edge(scene.min.y), edge(scene.max.x) - edge(scene.min.x),
+            edge(scene.max.y) - edge(scene.min.y)};
+  }
+
+  // Paints the block afresh, with the pieces from `from` up to `to`: with every one, or with those that reach into
+  // it. Pieces are drawn only within the scene; a block painted from the first piece is first filled with the
+  // surround's colour.
+  void DrawBlock(const PixelRect& block, bool everyPiece, size_t from = 0, size_t to = SIZE_MAX) {
+    const SDL_Rect whole{block.x, block.y, block.width, block.height};
+    SDL_RenderSetClipRect(renderer.get(), &whole);
+    if (from == 0) {
+      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+      SDL_RenderFillRect(renderer.get(), nullptr);
+    }
+    const PixelRect inScene = block.Intersection(ScenePixels());
+    if (inScene.Area() <= 0) return (void)SDL_RenderSetClipRect(renderer.get(), nullptr);
+    const SDL_Rect clip{inScene.x, inScene.y, inScene.width, inScene.height};
     SDL_RenderSetClipRect(renderer.get(), &clip);
-    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-    SDL_RenderFillRect(renderer.get(), nullptr);
     const std::vector<Painter::Piece>& pieces = painter.Pieces();
     const std::vector<PixelRect>& boxes = damage.Boxes();
+    to = std::min(to, pieces.size());
     for (size_t piece = 0, batchIndex = 0; batchIndex < painter.Batches().size(); ++batchIndex) {
       const Painter::Batch& batch = painter.Batches()[batchIndex];
+      const size_t first = piece;
+      while (piece < pieces.size() && pieces[piece].batch == batchIndex) ++piece;
       const int* indices = &painter.Indices()[batch.firstIndex];
       size_t indexCount = batch.indexCount;
-      if (!everyPiece) {
+      if (!everyPiece || first < from || piece > to) {
         chosen.clear();
-        for (; piece < pieces.size() && pieces[piece].batch == batchIndex; ++piece) {
-          if (!boxes[piece].Overlaps(block)) continue;
-          const int* from = &painter.Indices()[pieces[piece].firstIndex];
-          chosen.insert(chosen.end(), from, from + pieces[piece].indexCount);
+        for (size_t k = std::max(first, from); k < std::min(piece, to); ++k) {
+          if (!everyPiece && !boxes[k].Overlaps(block)) continue;
+          const int* start = &painter.Indices()[pieces[k].firstIndex];
+          chosen.insert(chosen.end(), start, start + pieces[k].indexCount);
         }
         indices = chosen.data();
         indexCount = chosen.size();
       }
       if (indexCount == 0) continue;
       SDL_Texture* texture = textures.Texture(batch.texture);
-      const Painter::Vertex& first = painter.Vertices()[batch.firstVertex];
+      const Painter::Vertex& vertex = painter.Vertices()[batch.firstVertex];
       constexpr int kStride = sizeof(Painter::Vertex);
       SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      if (SDL_RenderGeometryRaw(renderer.get(), texture, &first.position.x, kStride,
-                                reinterpret_cast<const SDL_Color*>(first.rgba), kStride, &first.uv.x, kStride,
+      if (SDL_RenderGeometryRaw(renderer.get(), texture, &vertex.position.x, kStride,
+                                reinterpret_cast<const SDL_Color*>(vertex.rgba), kStride, &vertex.uv.x, kStride,
                                 static_cast<int>(batch.vertexCount), indices, static_cast<int>(indexCount),
                                 sizeof(int)) != 0) {
         Log::Error("Cannot draw: {}", SDL_GetError());
@@ -235,9 +272,11 @@ struct SdlWindow::State {
         textures.Clear();
         frame.reset();
         spare.reset();
+        underCount = 0;
         break;
       case SDL_RENDER_TARGETS_RESET:
         frameKept = false;
+        underCount = 0;
         break;
       case SDL_MOUSEMOTION:
       case SDL_MOUSEWHEEL:
@@ -277,7 +316,10 @@ struct SdlWindow::State {
   Painter painter;
   Damage damage;
   SdlOwner<SDL_Texture, SDL_DestroyTexture> frame;
+  // For moving pixels, or holding a picture of the first `underCount` pieces.
   SdlOwner<SDL_Texture, SDL_DestroyTexture> spare;
+  PixelSize spareSize;
+  size_t underCount = 0;
   PixelSize frameSize;
   bool frameKept = false;
   std::vector<int> chosen;
