@@ -9,6 +9,7 @@
 #include "engine/draw/Fonts.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Text.h"
@@ -259,6 +260,19 @@ TEST_F(Widgets, AFrameDrawnInPartsMatchesOneDrawnWhole) {
   player.Find("Pictures").SetActive(false);
   player.Frames();
   matchesWhole("pictures hidden");
+  // A dimming that fades in over everything is drawn over a kept picture of what lies under it.
+  Build(R"(<Dim name="Shade" behaviour="CanvasGroup" alpha="0.1"/>)");
+  auto& shade = player.Find("Shade").Require<CanvasGroup>();
+  for (const float alpha : {0.2f, 0.45f, 0.7f}) {
+    shade.SetAlpha(alpha);
+    player.Frames();
+    matchesWhole("a dimming fading in");
+  }
+  player.Find("Title").Require<Text>().SetText("Under the dimming");
+  player.Frames();
+  matchesWhole("a text changed under the dimming");
+  player.Find("Shade").Destroy();
+  player.Frames();
   player.Find("Health").SetLocalPosition(player.Find("Health").LocalPosition() + Vec2{13.3f, 7.7f});
   player.Frames();
   matchesWhole("a bar moved by a fraction of a pixel");
