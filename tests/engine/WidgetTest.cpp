@@ -219,9 +219,13 @@ TEST_F(Widgets, OnlyWhereTheFrameChangedIsDrawnAgain) {
   EXPECT_TRUE(damage.Whole());
 }
 
-// Where two pictures of one size differ by more than rounding.
+// Where two pictures of one size differ by more than rounding. SDL's software renderer blends a large translucent
+// polygon a few levels apart in a window that has drawn for a while and in a new one, alike whether it draws the frame
+// in parts or whole (up to 10 levels were seen under a dimming), so with it more counts as rounding; a misplaced or
+// missing piece still differs by far more.
 std::string DifferenceOf(const Bitmap& a, const Bitmap& b) {
-  constexpr int kRounding = 2;
+  const char* driver = std::getenv("SDL_RENDER_DRIVER");
+  const int kRounding = driver && std::string_view(driver) == "software" ? 16 : 2;
   int count = 0, most = 0, left = a.width, top = a.height, right = -1, bottom = -1;
   for (int y = 0; y < a.height; ++y) {
     for (int x = 0; x < a.width; ++x) {

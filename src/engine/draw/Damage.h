@@ -54,8 +54,7 @@ class Damage {
   // after a change of size.
   const std::vector<PixelRect>& Update(const Painter& painter, PixelSize area);
 
-  // A renderer that does not draw a polygon moved by whole pixels exactly as moved pixels (SDL's software one rounds
-  // places left of and above the frame's corner towards it) must not have pixels moved.
+  // A renderer that does not draw a polygon moved by whole pixels exactly as moved pixels must not have pixels moved.
   void AllowMoves(bool allow) { m_allowMoves = allow; }
 
   // Where each piece of the last frame lies, in the painter's order.

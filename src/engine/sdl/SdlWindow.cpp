@@ -82,6 +82,8 @@ struct SdlWindow::State {
         painter(textures) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer.get(), &info);
+    // With SDL's software renderer, letters that slid past the left edge were seen a pixel apart from the same letters
+    // drawn afresh: it does not draw a polygon moved by whole pixels as its old pixels moved.
     damage.AllowMoves(info.name && std::string_view(info.name) != "software");
   }
 
