@@ -301,32 +301,30 @@ void Damage::AddDamage(const std::optional<Shift>& shift, bool moving, const Pix
   m_damage.clear();
   m_move.reset();
   PixelRect to;
-  for (size_t j = 0; j < m_match.size(); ++j) {
-    if (m_match[j] != Match::Moved) continue;
-    to = to.Union(m_boxes[j]);
-    if (!moving) Add(m_boxes[j]), Add(m_boxesBefore[m_from[j]]);
+  for (size_t j = 0; moving && j < m_match.size(); ++j) {
+    if (m_match[j] == Match::Moved) to = to.Union(m_boxes[j]);
   }
-  if (!moving) to = {};
   to = to.Intersection(everything);
   const int dx = shift ? shift->dx : 0, dy = shift ? shift->dy : 0;
   for (size_t j = 0; j < m_match.size(); ++j) {
     const PixelRect& now = m_boxes[j];
-    if (m_match[j] == Match::None) {
-      Add(now);
-      continue;
-    }
-    const PixelRect& before = m_boxesBefore[m_from[j]];
     switch (m_match[j]) {
       case Match::None:
+        Add(now);
         break;
       case Match::Same:
         if (to.Area() > 0) {
           Add(now.Intersection(to));
-          Add(before.Moved(dx, dy).Intersection(to));
+          Add(m_boxesBefore[m_from[j]].Moved(dx, dy).Intersection(to));
         }
         break;
-      case Match::Moved:
-        if (!moving) break;
+      case Match::Moved: {
+        const PixelRect& before = m_boxesBefore[m_from[j]];
+        if (!moving) {
+          Add(now);
+          Add(before);
+          break;
+        }
         AddAll(before.Outside(to));
         // A piece that a clip cuts otherwise now is drawn again whole, over the old pixels moved along with it.
         if (!MovedAlike(m_from[j], j, dx, dy)) {
@@ -334,6 +332,7 @@ void Damage::AddDamage(const std::optional<Shift>& shift, bool moving, const Pix
           Add(before.Moved(dx, dy).Intersection(to));
         }
         break;
+      }
     }
   }
   for (size_t i = 0; i < m_beforeFound.size(); ++i) {
