@@ -202,7 +202,9 @@ TEST_F(Widgets, OnlyWhereTheFrameChangedIsDrawnAgain) {
   const std::vector<PixelRect> lifted = update();
   ASSERT_TRUE(damage.Moved());
   EXPECT_EQ(damage.Moved()->dy, -40);
-  EXPECT_LT(covered(lifted), 45 * area.width);
+  // Where the window moves every pixel, what lies outside the page moved too and is drawn again.
+  const int outside = damage.Moved()->everything ? area.width * area.height - damage.Moved()->to.Area() : 0;
+  EXPECT_LT(covered(lifted) - outside, 45 * area.width);
   EXPECT_THAT(update(), ElementsAre());
   EXPECT_FALSE(damage.Moved());
 

@@ -367,10 +367,16 @@ const std::vector<PixelRect>& Damage::Update(const Painter& painter, PixelSize a
   }
   AddDamage(shift, true, everything);
   if (m_move) {
-    // Moving costs about as much as drawing half as many pixels.
-    const int moving = AreaOf(m_damage) + m_move->to.Area() / 2;
-    std::vector<PixelRect> moved = std::move(m_damage);
-    const Move move = *m_move;
+    // Copying pixels costs about as much as drawing half as many; moving where the frame starts costs nothing, but
+    // moves what lies outside `to` as well, which is then drawn again.
+    Move move = *m_move;
+    std::vector<PixelRect> copied = m_damage;
+    const int copying = AreaOf(copied) + move.to.Area() / 2;
+    AddAll(everything.Outside(move.to));
+    const int shifting = AreaOf(m_damage);
+    move.everything = shifting <= copying;
+    std::vector<PixelRect> moved = move.everything ? std::move(m_damage) : std::move(copied);
+    const int moving = std::min(copying, shifting);
     AddDamage(shift, false, everything);
     if (moving < AreaOf(m_damage)) m_damage = std::move(moved), m_move = move;
   }

@@ -43,11 +43,13 @@ struct PixelRect {
 class Damage {
  public:
   // The last frame's pixels that are to be moved before the blocks are drawn: each pixel of `to` takes the one `dx`,
-  // `dy` before it; a pixel whose source lies off the frame is in a block. Outside `to` pixels stay.
+  // `dy` before it; a pixel whose source lies off the frame is in a block. Outside `to` pixels stay, unless
+  // `everything` moves: then the window only moves where its frame starts, and what lies outside `to` is in blocks.
   struct Move {
     PixelRect to;
     int dx = 0;
     int dy = 0;
+    bool everything = false;
   };
 
   // The blocks of `area` to draw again for the frame that `painter` holds: the whole area for the first frame and

@@ -117,8 +117,17 @@ struct SdlWindow::State {
       frame = FrameTexture(area);
       frameSize = area;
       frameKept = false;
+      start = {};
     }
-    if (frameKept && damage.Moved()) MovePixels(*damage.Moved(), blocks, area);
+    if (frameKept && damage.Moved()) {
+      const Damage::Move& move = *damage.Moved();
+      if (move.everything) {
+        start = {Wrapped(start.x - move.dx, area.width), Wrapped(start.y - move.dy, area.height)};
+        underCount = 0;
+      } else {
+        MovePixels(move, blocks, area);
+      }
+    }
     SDL_SetRenderTarget(renderer.get(), frame.get());
     if (frameKept && !damage.Whole()) {
       for (const PixelRect& block : blocks) DrawBlock(block, false);
@@ -127,13 +136,41 @@ struct SdlWindow::State {
     }
     frameKept = true;
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    SDL_RenderCopy(renderer.get(), frame.get(), nullptr, nullptr);
+    ForEachPart({0, 0, area.width, area.height}, [this](const PixelRect& part, int dx, int dy) {
+      const SDL_Rect source{part.x + dx, part.y + dy, part.width, part.height};
+      const SDL_Rect target{part.x, part.y, part.width, part.height};
+      SDL_RenderCopy(renderer.get(), frame.get(), &source, &target);
+    });
+  }
+
+  static int Wrapped(int at, int size) { return (at % size + size) % size; }
+
+  // Where the kept frame holds the pixels of `screen`: in up to four parts, where the frame wraps round, each lying
+  // `dx`, `dy` away in the texture.
+  template <class Each>
+  void ForEachPart(const PixelRect& screen, Each&& each) const {
+    struct Span {
+      int from, length, shift;
+    };
+    const auto spans = [](int from, int length, int offset, int size) {
+      const int at = Wrapped(from + offset, size);
+      const int first = std::min(length, size - at);
+      return std::array{Span{from, first, at - from}, Span{from + first, length - first, at - from - size}};
+    };
+    for (const Span& column : spans(screen.x, screen.width, start.x, frameSize.width)) {
+      for (const Span& row : spans(screen.y, screen.height, start.y, frameSize.height)) {
+        if (column.length > 0 && row.length > 0) {
+          each(PixelRect{column.from, row.from, column.length, row.length}, column.shift, row.shift);
+        }
+      }
+    }
   }
 
   // Into the present target. When much of what lies under the top pieces stayed as it was, as while a popup's dimming
   // fades in, those pieces are drawn over a kept picture of what lies under them.
   void DrawEverything(PixelSize area) {
     const PixelRect everything{0, 0, area.width, area.height};
+    start = {};
     const size_t still = damage.StillLead();
     if (underCount == 0 && still > 0 && still * 2 >= painter.Pieces().size()) {
       SDL_Texture* target = SDL_GetRenderTarget(renderer.get());
@@ -165,9 +202,11 @@ struct SdlWindow::State {
     SDL_SetRenderTarget(renderer.get(), spare.get());
     const auto copy = [this](const PixelRect& from, const PixelRect& to) {
       if (to.Area() <= 0) return;
-      const SDL_Rect source{from.x, from.y, from.width, from.height};
-      const SDL_Rect target{to.x, to.y, to.width, to.height};
-      SDL_RenderCopy(renderer.get(), frame.get(), &source, &target);
+      ForEachPart(from, [&](const PixelRect& part, int dx, int dy) {
+        const SDL_Rect source{part.x + dx, part.y + dy, part.width, part.height};
+        const SDL_Rect target{part.x + to.x - from.x, part.y + to.y - from.y, part.width, part.height};
+        SDL_RenderCopy(renderer.get(), frame.get(), &source, &target);
+      });
     };
     const PixelRect everything{0, 0, area.width, area.height};
     PixelRect moved = move.to.Intersection(everything.Moved(move.dx, move.dy));
@@ -175,6 +214,7 @@ struct SdlWindow::State {
     copy(moved.Moved(-move.dx, -move.dy), moved);
     for (const PixelRect& still : everything.Outside(move.to)) copy(still, still);
     std::swap(frame, spare);
+    start = {};
   }
 
   // The pixels whose centres lie in the scene.
@@ -189,17 +229,28 @@ struct SdlWindow::State {
   // it. Pieces are drawn only within the scene; a block painted from the first piece is first filled with the
   // surround's colour.
   void DrawBlock(const PixelRect& block, bool everyPiece, size_t from = 0, size_t to = SIZE_MAX) {
-    const SDL_Rect whole{block.x, block.y, block.width, block.height};
-    SDL_RenderSetClipRect(renderer.get(), &whole);
-    if (from == 0) {
-      SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
-      SDL_RenderFillRect(renderer.get(), nullptr);
-    }
     const PixelRect inScene = block.Intersection(ScenePixels());
-    if (inScene.Area() <= 0) return (void)SDL_RenderSetClipRect(renderer.get(), nullptr);
-    const SDL_Rect clip{inScene.x, inScene.y, inScene.width, inScene.height};
-    SDL_RenderSetClipRect(renderer.get(), &clip);
+    ForEachPart(block, [&](const PixelRect& part, int dx, int dy) {
+      const SDL_Rect view{dx, dy, frameSize.width, frameSize.height};
+      SDL_RenderSetViewport(renderer.get(), &view);
+      const SDL_Rect whole{part.x, part.y, part.width, part.height};
+      SDL_RenderSetClipRect(renderer.get(), &whole);
+      if (from == 0) {
+        SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
+        SDL_RenderFillRect(renderer.get(), nullptr);
+      }
+      const PixelRect shown = part.Intersection(inScene);
+      if (shown.Area() <= 0) return;
+      const SDL_Rect clip{shown.x, shown.y, shown.width, shown.height};
+      SDL_RenderSetClipRect(renderer.get(), &clip);
+      DrawPieces(block, everyPiece, from, to);
+    });
+    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    SDL_RenderSetViewport(renderer.get(), nullptr);
+  }
+
+  void DrawPieces(const PixelRect& block, bool everyPiece, size_t from, size_t to) {
     const std::vector<Painter::Piece>& pieces = painter.Pieces();
     const std::vector<PixelRect>& boxes = damage.Boxes();
     to = std::min(to, pieces.size());
@@ -213,8 +264,8 @@ struct SdlWindow::State {
         chosen.clear();
         for (size_t k = std::max(first, from); k < std::min(piece, to); ++k) {
           if (!everyPiece && !boxes[k].Overlaps(block)) continue;
-          const int* start = &painter.Indices()[pieces[k].firstIndex];
-          chosen.insert(chosen.end(), start, start + pieces[k].indexCount);
+          const int* begin = &painter.Indices()[pieces[k].firstIndex];
+          chosen.insert(chosen.end(), begin, begin + pieces[k].indexCount);
         }
         indices = chosen.data();
         indexCount = chosen.size();
@@ -231,7 +282,6 @@ struct SdlWindow::State {
         Log::Error("Cannot draw: {}", SDL_GetError());
       }
     }
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
   }
 
   // A touch arrives as the mouse, made from the first finger down.
@@ -323,6 +373,12 @@ struct SdlWindow::State {
   PixelSize spareSize;
   size_t underCount = 0;
   PixelSize frameSize;
+  // The kept frame holds the screen's pixel (x, y) at ((x + start.x) mod width, (y + start.y) mod height), so that
+  // moving every pixel only moves where it starts.
+  struct {
+    int x = 0;
+    int y = 0;
+  } start;
   bool frameKept = false;
   std::vector<int> chosen;
   DesktopClipboard clipboard;
