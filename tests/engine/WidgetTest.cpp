@@ -312,6 +312,16 @@ TEST_F(Widgets, AFrameDrawnInPartsMatchesOneDrawnWhole) {
     player.Frames();
     matchesWhole("a picture moved under a clip that stays");
   }
+  // Under an opaque picture nothing is drawn; where it covers only part of a block, the rest is.
+  Build(R"(<Image name="Backdrop" sprite="backdrop/shop" size="600 1000"/>)");
+  Build(R"(<Image name="Spot" sprite="character/hero_1" size="120 130"/>)");
+  player.Frames();
+  Node& spot = player.Find("Spot");
+  for (const Vec2 step : {Vec2{40.3f, 20.6f}, Vec2{220.5f, 0}, Vec2{-7.7f, 300.2f}}) {
+    spot.SetLocalPosition(spot.LocalPosition() + step);
+    player.Frames();
+    matchesWhole("a picture moved over an opaque one");
+  }
 }
 
 }  // namespace

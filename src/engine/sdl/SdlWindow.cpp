@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -225,17 +227,51 @@ struct SdlWindow::State {
             edge(scene.max.y) - edge(scene.min.y)};
   }
 
+  // Where four corners, in order, make a rectangle along the axes.
+  static std::optional<Rect> UprightRect(const Painter::Vertex* corners) {
+    const Vec2 a = corners[0].position, b = corners[1].position, c = corners[2].position, d = corners[3].position;
+    const bool upright = (a.x == b.x && b.y == c.y && c.x == d.x && d.y == a.y) ||
+                         (a.y == b.y && b.x == c.x && c.y == d.y && d.x == a.x);
+    if (!upright || a.x == c.x || a.y == c.y) return std::nullopt;
+    return Rect{{std::min(a.x, c.x), std::min(a.y, c.y)}, {std::max(a.x, c.x), std::max(a.y, c.y)}};
+  }
+
+  // The last piece from `from` up to `to` that hides all of `block`: an opaque upright rectangle over every pixel
+  // centre of it. Nothing drawn before it would show.
+  std::optional<size_t> CoverOf(const PixelRect& block, size_t from, size_t to) const {
+    // Keeps clear of the ties between a pixel centre and an edge.
+    constexpr float kMargin = 1.0f / 16;
+    const std::vector<Painter::Piece>& pieces = painter.Pieces();
+    const std::vector<PixelRect>& boxes = damage.Boxes();
+    for (size_t k = std::min(to, pieces.size()); k-- > from;) {
+      const Painter::Piece& piece = pieces[k];
+      if (!painter.Batches()[piece.batch].opaque || piece.vertexCount != 4 || boxes[k].Intersection(block) != block) {
+        continue;
+      }
+      const std::optional<Rect> rect = UprightRect(&painter.Vertices()[piece.firstVertex]);
+      if (rect && rect->min.x + kMargin < block.x + 0.5f && rect->max.x - kMargin > block.x + block.width - 0.5f &&
+          rect->min.y + kMargin < block.y + 0.5f && rect->max.y - kMargin > block.y + block.height - 0.5f) {
+        return k;
+      }
+    }
+    return std::nullopt;
+  }
+
   // Paints the block afresh, with the pieces from `from` up to `to`: with every one, or with those that reach into
   // it. Pieces are drawn only within the scene; a block painted from the first piece is first filled with the
-  // surround's colour.
+  // surround's colour. What an opaque piece hides is not drawn.
   void DrawBlock(const PixelRect& block, bool everyPiece, size_t from = 0, size_t to = SIZE_MAX) {
     const PixelRect inScene = block.Intersection(ScenePixels());
+    bool fill = from == 0;
+    if (inScene == block) {
+      if (const std::optional<size_t> cover = CoverOf(block, from, to)) from = *cover, fill = false;
+    }
     ForEachPart(block, [&](const PixelRect& part, int dx, int dy) {
       const SDL_Rect view{dx, dy, frameSize.width, frameSize.height};
       SDL_RenderSetViewport(renderer.get(), &view);
       const SDL_Rect whole{part.x, part.y, part.width, part.height};
       SDL_RenderSetClipRect(renderer.get(), &whole);
-      if (from == 0) {
+      if (fill) {
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer.get(), kSurround.r, kSurround.g, kSurround.b, kSurround.a);
         SDL_RenderFillRect(renderer.get(), nullptr);
