@@ -121,10 +121,17 @@ Patch SdlTextures::Pack(const Bitmap& bitmap) {
 
 SdlTextures::Shelf& SdlTextures::ShelfFor(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
+  const auto fits = [&](const Shelf& shelf) { return shelf.free.w >= width && shelf.free.h >= height; };
   for (Shelf& shelf : m_shelves) {
-    if (shelf.free.w >= width && shelf.free.h >= height && shelf.free.h <= height * 3 / 2) return shelf;
+    if (fits(shelf) && shelf.free.h <= height * 3 / 2) return shelf;
   }
   if (m_pageCount == 0 || m_pageRowsUsed + height > kPageSize) {
+    // Before a new page is made, the lowest shelf with room takes the picture, however much taller it is.
+    Shelf* lowest = nullptr;
+    for (Shelf& shelf : m_shelves) {
+      if (fits(shelf) && (!lowest || shelf.free.h < lowest->free.h)) lowest = &shelf;
+    }
+    if (lowest) return *lowest;
     m_page = AddTexture(kPageSize, kPageSize, true);
     m_pageRowsUsed = 0;
     ++m_pageCount;
