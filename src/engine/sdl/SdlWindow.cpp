@@ -138,9 +138,16 @@ struct SdlWindow::State {
     }
     frameKept = true;
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    ForEachPart({0, 0, area.width, area.height}, [this](const PixelRect& part, int dx, int dy) {
+    const PixelRect everything{0, 0, area.width, area.height};
+    CopyFrame(everything, everything);
+  }
+
+  // Into the present target, the kept frame's pixels of `from` to `to`, of the same size.
+  void CopyFrame(const PixelRect& from, const PixelRect& to) {
+    if (to.Area() <= 0) return;
+    ForEachPart(from, [&](const PixelRect& part, int dx, int dy) {
       const SDL_Rect source{part.x + dx, part.y + dy, part.width, part.height};
-      const SDL_Rect target{part.x, part.y, part.width, part.height};
+      const SDL_Rect target{part.x + to.x - from.x, part.y + to.y - from.y, part.width, part.height};
       SDL_RenderCopy(renderer.get(), frame.get(), &source, &target);
     });
   }
@@ -202,19 +209,11 @@ struct SdlWindow::State {
     if (!spare || spareSize != area) spare = FrameTexture(area), spareSize = area;
     underCount = 0;
     SDL_SetRenderTarget(renderer.get(), spare.get());
-    const auto copy = [this](const PixelRect& from, const PixelRect& to) {
-      if (to.Area() <= 0) return;
-      ForEachPart(from, [&](const PixelRect& part, int dx, int dy) {
-        const SDL_Rect source{part.x + dx, part.y + dy, part.width, part.height};
-        const SDL_Rect target{part.x + to.x - from.x, part.y + to.y - from.y, part.width, part.height};
-        SDL_RenderCopy(renderer.get(), frame.get(), &source, &target);
-      });
-    };
     const PixelRect everything{0, 0, area.width, area.height};
     PixelRect moved = move.to.Intersection(everything.Moved(move.dx, move.dy));
     for (const PixelRect& block : blocks) moved = moved.WithoutBand(block);
-    copy(moved.Moved(-move.dx, -move.dy), moved);
-    for (const PixelRect& still : everything.Outside(move.to)) copy(still, still);
+    CopyFrame(moved.Moved(-move.dx, -move.dy), moved);
+    for (const PixelRect& still : everything.Outside(move.to)) CopyFrame(still, still);
     std::swap(frame, spare);
     start = {};
   }
