@@ -13,22 +13,13 @@ namespace Lumenfall {
 namespace {
 
 constexpr int kDefaultQualityLevel = 5;
-constexpr float kDefaultVolume = 0.5f;
 // Computed in single precision, as the stored resolutions of earlier versions were.
 constexpr float kDesignWidth = 750;
 constexpr float kDesignHeight = 1334;
 constexpr float kDesignRatio = kDesignHeight / kDesignWidth;
 
-struct GroupKeys {
-  const char* group;
-  const char* muted;
-  const char* volume;
-};
-constexpr GroupKeys kGroups[] = {
-    {SoundExtension::kMusicGroup, "Setting.MusicMuted", "Setting.MusicVolume"},
-    {SoundExtension::kSoundGroup, "Setting.SoundMuted", "Setting.SoundVolume"},
-    {SoundExtension::kUISoundGroup, "Setting.UISoundMuted", "Setting.UISoundVolume"},
-};
+constexpr const char* kGroups[] = {SoundExtension::kMusicGroup, SoundExtension::kSoundGroup,
+                                   SoundExtension::kUISoundGroup};
 
 std::string_view VariantOf(std::string_view language) {
   if (language == "English") return "en-us";
@@ -59,14 +50,10 @@ void ProcedureLaunch::InitQualitySettings() {
 }
 
 void ProcedureLaunch::InitSoundSettings() {
-  SettingComponent& settings = *GameEntry::Setting;
   if (SoundGroup* music = GameEntry::Sound->GetSoundGroup(SoundExtension::kMusicGroup)) {
-    music->SetMute(settings.GetBool(kGroups[0].muted));
+    music->SetMute(GameEntry::Setting->GetBool("Setting.MusicMuted"));
   }
-  for (const GroupKeys& keys : kGroups) {
-    SoundExtension::Mute(keys.group, settings.GetBool(keys.muted));
-    SoundExtension::SetVolume(keys.group, settings.GetFloat(keys.volume, kDefaultVolume));
-  }
+  for (const char* group : kGroups) SoundExtension::ApplyStoredSettings(group);
   Log::Info("Init sound settings complete.");
 }
 
