@@ -168,10 +168,18 @@ TEST_F(FormBase, FindsAFormOnlyInItsOwnGroup) {
   EXPECT_FALSE(UIExtension::HasUIForm("Popup/MoreGoldUIForm"));
 }
 
-TEST_F(FormBase, AFormIdWithoutARowOpensNothing) {
+TEST_F(FormBase, EachFormIdOpensItsFormOnceAndAnIdWithoutARowNothing) {
   LoggedLines lines;
+  EXPECT_FALSE(UIExtension::OpenUIForm(UIFormId::MainUIForm));
+  EXPECT_TRUE(UIExtension::HasUIForm("Main/MainView", UIExtension::kDefaultGroup));
+  EXPECT_TRUE(UIExtension::OpenUIForm(UIFormId::ShopUIForm));
   EXPECT_FALSE(UIExtension::OpenUIForm(UIFormId::ShopUIForm));
-  EXPECT_THAT(lines.warnings, testing::Contains(testing::HasSubstr("Can not load UI form '101' from data table.")));
+  EXPECT_NE(WaitFor("TestShopUIForm"), nullptr);
+  EXPECT_FALSE(UIExtension::OpenUIForm(UIFormId::ShopUIForm));
+  EXPECT_THAT(lines.warnings, testing::IsEmpty());
+
+  EXPECT_FALSE(UIExtension::OpenUIForm(2));
+  EXPECT_THAT(lines.warnings, testing::ElementsAre("Can not load UI form '2' from data table."));
 }
 
 struct Stretching {
