@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/GameEntryFiller.h"
+#include "app/procedures/ProcedureChangeScene.h"
 #include "app/procedures/ProcedureLaunch.h"
 #include "app/procedures/ProcedureMain.h"
 #include "app/procedures/ProcedurePreload.h"
@@ -73,6 +74,7 @@ void AddProcedures(ProcedureComponent& procedures) {
   procedures.AddProcedure<ProcedureSplash>();
   procedures.AddProcedure<ProcedurePreload>();
   procedures.AddProcedure<ProcedureMain>();
+  procedures.AddProcedure<ProcedureChangeScene>();
 }
 
 void AddStartScreen(Engine& engine) {

@@ -58,7 +58,7 @@ void Engine::Step(float seconds) {
     seconds = 0;
   }
   m_now = m_platform.clock.Now();
-  m_deltaTime = std::clamp(seconds, 0.0f, kLongestFrame);
+  m_deltaTime = std::clamp(seconds, 0.0f, kLongestFrame) * m_gameSpeed;
   m_gameTime += m_deltaTime;
 
   m_scheduler->BeginFrame();
@@ -86,6 +86,13 @@ void Engine::SetFocus(bool focus) {
   m_platform.audio.Suspend(!focus);
   m_scene->NotifyFocus(focus);
   FocusChanged.Emit(focus);
+}
+
+void Engine::SetGameSpeed(float speed) {
+  if (!(speed > 0) || !std::isfinite(speed)) {
+    throw std::invalid_argument(fmt::format("A game speed of {} cannot be: it must be above 0.", speed));
+  }
+  m_gameSpeed = speed;
 }
 
 void Engine::SetResolution(PixelSize resolution) {

@@ -86,6 +86,12 @@ class Engine {
   int QualityLevel = 0;
   bool MultiTouch = false;
 
+  // How many seconds of game time a second of frames makes: 1 unless set. The frame time, fixed steps, routines and
+  // tweens all follow it. It stays above 0, since loads and saves wait on game time too; anything else throws
+  // std::invalid_argument.
+  float GameSpeed() const { return m_gameSpeed; }
+  void SetGameSpeed(float speed);
+
   float DeltaTime() const { return m_deltaTime; }
   double GameTime() const { return m_gameTime; }
   DateTime Now() const { return m_now; }
@@ -107,6 +113,7 @@ class Engine {
   double m_gameTime = 0;
   double m_fixedBacklog = 0;
   float m_deltaTime = 0;
+  float m_gameSpeed = 1;
   bool m_focus = true;
   std::unique_ptr<Fonts> m_fonts;
   std::unique_ptr<AssetLibrary> m_assets;

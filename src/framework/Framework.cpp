@@ -10,6 +10,8 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/save/SettingComponent.h"
+#include "framework/scene/EntityComponent.h"
+#include "framework/scene/SceneComponent.h"
 #include "framework/sound/SoundComponent.h"
 #include "framework/ui/UIComponent.h"
 

@@ -13,10 +13,8 @@ class ConfigComponent : public FrameworkComponent {};
 class DataNodeComponent : public FrameworkComponent {};
 class DebuggerComponent : public FrameworkComponent {};
 class DownloadComponent : public FrameworkComponent {};
-class EntityComponent : public FrameworkComponent {};
 class FsmComponent : public FrameworkComponent {};
 class NetworkComponent : public FrameworkComponent {};
-class SceneComponent : public FrameworkComponent {};
 class WebRequestComponent : public FrameworkComponent {};
 
 // Start-up listens for these, though nothing loads a configuration asset.

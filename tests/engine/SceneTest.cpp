@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/scene/Fields.h"
 #include "engine/time/Tween.h"
 #include "support/TestEngine.h"
@@ -142,6 +144,30 @@ TEST_F(Scene, CallsAndFixedStepsKeepTimeAndEndWithTheirOwner) {
   probe.GetNode().Destroy();
   Advance(2);
   EXPECT_EQ(ticks, 100);
+}
+
+TEST_F(Scene, TheGameSpeedScalesEveryClockButOnlyAboveZero) {
+  Probe& probe = Add("a");
+  int ticks = 0;
+  probe.InvokeRepeating(1, 1, [&] { ++ticks; });
+  EXPECT_EQ(engine.GameSpeed(), 1);
+  Advance(10);
+  EXPECT_EQ(ticks, 10);
+  EXPECT_EQ(probe.fixedSteps, 500);
+
+  engine.SetGameSpeed(2);
+  Advance(10);
+  EXPECT_EQ(ticks, 30);
+  EXPECT_EQ(probe.fixedSteps, 1500);
+  EXPECT_FLOAT_EQ(DeltaTime(), 2 * TestEngine::kFrame);
+  EXPECT_NEAR(GameTime(), 30, 0.01);
+  engine.Step(1);
+  EXPECT_EQ(DeltaTime(), 2 * Engine::kLongestFrame);
+
+  for (const float refused : {0.0f, -1.0f, std::nanf(""), INFINITY}) {
+    EXPECT_THROW(engine.SetGameSpeed(refused), std::invalid_argument) << refused;
+  }
+  EXPECT_EQ(engine.GameSpeed(), 2);
 }
 
 TEST_F(Scene, TweensLoopAddUpAndFollowOneAnother) {

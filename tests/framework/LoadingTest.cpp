@@ -4,6 +4,7 @@
 #include "framework/event/EventComponent.h"
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/resource/ResourceComponent.h"
+#include "framework/scene/SceneComponent.h"
 
 namespace Lumenfall {
 namespace {
@@ -49,6 +50,35 @@ TEST_F(Loading, PrefersTheCurrentVariantAndReportsWhatIsMissing) {
   Frames();
   EXPECT_THAT(calls, ElementsAre("variant", "plain"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("nowhere.txt")));
+}
+
+TEST_F(Loading, ASceneComesOnALaterFrameAndOnlyWhatWasLoadedGoes) {
+  WriteAsset("UI/UIPrefabs/Styles.prefab", "<Styles/>");
+  const std::string town = WriteAsset("Scenes/Town.scene", R"(<Node><Node name="Well"/></Node>)");
+  const std::string harbour = WriteAsset("Scenes/Harbour.scene", R"(<Node name="Harbour"/>)");
+  auto& scenes = The<SceneComponent>();
+  scenes.LoadScene(town);
+  scenes.LoadScene(harbour);
+  scenes.LoadScene(town);
+  EXPECT_THAT(TakeErrors(), ElementsAre("Scene 'Assets/Project/Scenes/Town.scene' is loaded or loading already."));
+  scenes.UnloadScene(harbour);
+  Frames(2);
+  EXPECT_NE(SceneRoot().Find("Town/Well"), nullptr);
+  EXPECT_EQ(SceneRoot().Find("Harbour"), nullptr);
+  EXPECT_THAT(scenes.GetLoadedSceneAssetNames(), ElementsAre(town));
+
+  for (const char* other : {"Framework", "Harbour", ""}) scenes.UnloadScene(other);
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(3));
+  EXPECT_NE(SceneRoot().Find("Framework"), nullptr);
+  scenes.UnloadScene(town);
+  EXPECT_EQ(SceneRoot().Find("Town"), nullptr);
+  EXPECT_THAT(scenes.GetLoadedSceneAssetNames(), IsEmpty());
+
+  scenes.LoadScene(WriteAsset("Scenes/Broken.scene", "<Node><Nowhere/></Node>"));
+  Frames(2);
+  EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Can not load scene 'Assets/Project/Scenes/Broken.scene'"),
+                                              HasSubstr("Assets/Project/Scenes/Broken.scene:1"))));
+  EXPECT_THAT(scenes.GetLoadingSceneAssetNames(), IsEmpty());
 }
 
 struct IdRow : DataRowBase {

@@ -7,6 +7,13 @@
 #include "engine/templates/TemplateSources.h"
 
 namespace Lumenfall {
+namespace {
+
+bool IsScene(const AssetFolders& folders, std::string_view path) {
+  return path.starts_with(folders.scenes) && path.ends_with(folders.sceneExtension);
+}
+
+}  // namespace
 
 AssetLibrary::AssetLibrary(AssetFolders folders)
     : m_folders(std::move(folders)), m_sources(std::make_unique<TemplateSources>(*this)) {}
@@ -32,7 +39,13 @@ TemplateRef AssetLibrary::TemplateNamed(std::string_view name) {
   return m_templates.emplace(name, std::make_shared<Template>(std::move(prototype))).first->second;
 }
 
+std::string AssetLibrary::SourceOf(std::string_view name) const {
+  return IsScene(m_folders, name) ? std::string(name)
+                                  : m_folders.templates + std::string(name) + m_folders.templateExtension;
+}
+
 TemplateRef AssetLibrary::TemplateAt(std::string_view assetPath) {
+  if (IsScene(m_folders, assetPath)) return TemplateNamed(assetPath);
   if (!assetPath.starts_with(m_folders.templates) || !assetPath.ends_with(m_folders.templateExtension)) {
     throw std::runtime_error(std::string(assetPath) + ": is not the path of a template");
   }

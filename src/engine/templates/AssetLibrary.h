@@ -18,6 +18,9 @@ struct AssetFolders {
   std::string root;
   std::string templates = "Assets/Project/UI/UIPrefabs/";
   std::string templateExtension = ".prefab";
+  // A scene is a template that is named by its whole asset path.
+  std::string scenes = "Assets/Project/Scenes/";
+  std::string sceneExtension = ".scene";
   std::string atlases = "Assets/Project/UI/Atlas/";
   std::string textures = "Assets/Project/UI/Textures/";
   std::string fonts = "Assets/Project/Fonts/";
@@ -36,8 +39,10 @@ class AssetLibrary {
   TemplateRef TemplateNamed(std::string_view name);
   SpriteRef SpriteNamed(std::string_view name);
 
-  // By asset path, relative to the root.
+  // By asset path, relative to the root: a template's or a scene's.
   TemplateRef TemplateAt(std::string_view assetPath);
+  // The asset that a short name or a scene's path is read from.
+  std::string SourceOf(std::string_view name) const;
   std::shared_ptr<const SpriteAtlas> AtlasAt(const std::string& assetPath);
   SpriteRef TextureAt(const std::string& assetPath);
 

@@ -140,13 +140,20 @@ std::vector<Element> Repeated(std::vector<Element> elements) {
   return all;
 }
 
-std::string LastName(std::string_view path) { return std::string(path.substr(path.rfind('/') + 1)); }
+// Without a scene's extension.
+std::string LastName(std::string_view path) {
+  const std::string_view last = path.substr(path.rfind('/') + 1);
+  return std::string(last.substr(0, last.find('.')));
+}
 
 }  // namespace
 
 void Origin::Fail(std::string_view reason) const {
   const std::string place = line > 0 ? fmt::format(":{}", line) : "";
-  throw std::runtime_error(fmt::format("content/templates/{}.xml{}: {}", name, place, reason));
+  // A scene goes by its asset path, which has an extension; a template by a short name, which has none.
+  const std::string file =
+      name.find('.') == std::string_view::npos ? fmt::format("content/templates/{}.xml", name) : std::string(name);
+  throw std::runtime_error(fmt::format("{}{}: {}", file, place, reason));
 }
 
 const Attribute* Element::Find(std::string_view name) const {
@@ -175,8 +182,7 @@ const Element* TemplateSources::Source(std::string_view name) {
   if (entry == m_files.end()) entry = m_files.emplace(name, std::nullopt).first;
   // A file that failed to parse is read again, so that it fails the same way.
   if (!entry->second && !m_missing.contains(name)) {
-    const AssetFolders& folders = m_assets.Folders();
-    const auto text = ReadFile(m_assets.FileOf(folders.templates + entry->first + folders.templateExtension));
+    const auto text = ReadFile(m_assets.FileOf(m_assets.SourceOf(entry->first)));
     if (text) {
       entry->second = Parse(entry->first, *text);
     } else {

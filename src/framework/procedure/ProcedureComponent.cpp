@@ -25,6 +25,11 @@ void ProcedureComponent::Update() {
   }
 }
 
+const std::string* ProcedureComponent::GetData(std::string_view name) const {
+  const auto found = m_data.find(name);
+  return found == m_data.end() ? nullptr : &found->second;
+}
+
 void ProcedureComponent::ChangeTo(ProcedureBase& next) {
   if (m_current) m_current->OnLeave();
   m_current = &next;

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <utility>
 
@@ -19,6 +21,8 @@ class ProcedureBase : public Tracked {
   virtual void OnLeave() {}
 
  protected:
+  ProcedureComponent& Owner() const { return *m_machine; }
+
   // Leaves this one and enters the other at once; its first update comes with the next frame.
   template <class Procedure>
   void ChangeState() {
@@ -49,6 +53,11 @@ class ProcedureComponent : public FrameworkComponent {
 
   void Update() override;
 
+  // Values that one procedure leaves for another, by name.
+  void SetData(const std::string& name, std::string value) { m_data[name] = std::move(value); }
+  // Null when nothing is kept under the name.
+  const std::string* GetData(std::string_view name) const;
+
  private:
   friend class ProcedureBase;
 
@@ -58,6 +67,7 @@ class ProcedureComponent : public FrameworkComponent {
   std::map<std::type_index, std::unique_ptr<ProcedureBase>> m_procedures;
   ProcedureBase* m_entrance = nullptr;
   ProcedureBase* m_current = nullptr;
+  std::map<std::string, std::string, std::less<>> m_data;
 };
 
 }  // namespace Lumenfall

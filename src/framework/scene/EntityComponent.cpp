@@ -1,0 +1,16 @@
+#include "framework/scene/EntityComponent.h"
+
+#include "engine/scene/Node.h"
+
+namespace Lumenfall {
+
+Node& EntityComponent::Layer() {
+  if (!m_layer) m_layer = &GetNode().AddChild("Entities");
+  return *m_layer;
+}
+
+void EntityComponent::HideAllLoadedEntities() {
+  for (Node* entity : Layer().Children()) entity->SetActive(false);
+}
+
+}  // namespace Lumenfall
