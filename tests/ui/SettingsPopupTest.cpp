@@ -1,3 +1,4 @@
+#include "framework/save/SettingComponent.h"
 #include "shell/sound/SoundExtension.h"
 #include "ui/ShopPlayer.h"
 
@@ -15,6 +16,10 @@ class SettingsPopup : public ShopPlayer {
 
 // A kill right after the tap, before the popup is closed, must not lose the choice either.
 TEST_F(SettingsPopup, MusicMutedThereStartsMutedAtTheNextLaunch) {
+  for (const char* group : {"Music", "Sound", "UISound"}) {
+    EXPECT_TRUE(GameEntry::Setting->HasSetting(fmt::format("Setting.{}Muted", group))) << group;
+    EXPECT_EQ(GameEntry::Setting->GetFloat(fmt::format("Setting.{}Volume", group)), 0.5f) << group;
+  }
   OpenSettings();
   ASSERT_FALSE(ShowsMusicOff());
   player.Tap("SettingUIForm/m_btnMusic");
