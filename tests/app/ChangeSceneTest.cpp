@@ -3,9 +3,11 @@
 #include "framework/procedure/ProcedureComponent.h"
 #include "framework/scene/EntityComponent.h"
 #include "framework/scene/SceneComponent.h"
+#include "playtest/TestPlayer.h"
 #include "shell/ShellTest.h"
 #include "shell/assets/AssetUtil.h"
 #include "shell/sound/SoundExtension.h"
+#include "shell/ui/UIExtension.h"
 
 namespace Lumenfall {
 namespace {
@@ -95,6 +97,26 @@ INSTANTIATE_TEST_SUITE_P(Entering, ChangeSceneBadly,
                                          BadNext{"Unknown", "Moon",
                                                  "Can not load scene 'Assets/Project/Scenes/Moon.scene'"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The game never enters it; entered all the same, it leaves the game's own tree standing and playable.
+TEST(ChangeSceneInTheGame, LeavesTheGamesOwnTree) {
+  TestPlayer player;
+  player.Start();
+  player.TellTheStory();
+  auto* change = GameEntry::Procedure->GetProcedure<ProcedureChangeScene>();
+  ASSERT_NE(change, nullptr);
+  Engine::Current().SetGameSpeed(2);
+  GameEntry::Procedure->SetData(ProcedureChangeScene::kNextSceneId, "Nowhere");
+  player.AllowError("Can not load scene 'Assets/Project/Scenes/Nowhere.scene'");
+  change->OnEnter();
+  player.Frames(2);
+  EXPECT_TRUE(player.LoggedError("Nowhere.scene"));
+  EXPECT_EQ(Engine::Current().GameSpeed(), 1);
+  EXPECT_TRUE(UIExtension::HasUIForm("Main/MainView", UIExtension::kDefaultGroup));
+  player.Tap("ShopTab/m_btnSelect");
+  player.Advance(0.5f);
+  EXPECT_TRUE(player.Shows("FreeBoxItem[0]"));
+}
 
 }  // namespace
 }  // namespace Lumenfall

@@ -46,6 +46,13 @@ class ProcedureComponent : public FrameworkComponent {
     return static_cast<Procedure&>(Adopt(typeid(Procedure), std::make_unique<Procedure>(std::forward<Args>(args)...)));
   }
 
+  // Null when the list does not hold it.
+  template <class Procedure>
+  Procedure* GetProcedure() const {
+    const auto found = m_procedures.find(typeid(Procedure));
+    return found == m_procedures.end() ? nullptr : static_cast<Procedure*>(found->second.get());
+  }
+
   template <class Procedure>
   bool IsIn() const {
     return dynamic_cast<Procedure*>(m_current) != nullptr;

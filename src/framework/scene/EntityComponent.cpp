@@ -10,7 +10,8 @@ Node& EntityComponent::Layer() {
 }
 
 void EntityComponent::HideAllLoadedEntities() {
-  for (Node* entity : Layer().Children()) entity->SetActive(false);
+  if (!m_layer) return;
+  for (Node* entity : m_layer->Children()) entity->SetActive(false);
 }
 
 }  // namespace Lumenfall
