@@ -273,6 +273,8 @@ TEST_F(NoStepTraps, TheTalentGuideWaitsWhileAHeroWithoutATreeIsSelected) {
   EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 1) << "still asked for, neither given up nor left half-way";
   player.Tap("Hero0/m_btnHero");
   TapTab("Battle");
+  player.Advance(1);
+  EXPECT_TRUE(player.Find("BattleTab/m_goOn").Active()) << "the guide stands in the way";
   TapTab("Heroes");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
