@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/GuidePlayer.h"
 #include "shell/GameEntry.h"
@@ -47,10 +48,10 @@ class NoStepTraps : public testing::Test {
 
   int Points(int hero) const { return GameEntry::Character->GetCharacterSurplusTalentPoint(hero); }
 
-  // Hires the hero and raises it to the level.
+  // Hires the hero unless it is hired, and raises it to the level.
   void Hire(int hero, int level) {
     CharacterComponent& heroes = *GameEntry::Character;
-    heroes.HireCharacter(hero);
+    if (!heroes.Get(hero)) heroes.HireCharacter(hero);
     while (heroes.Get(hero)->level < level) heroes.AddExp(hero, 1);
     player.Frames();
   }
@@ -235,20 +236,101 @@ TEST_F(NoStepTraps, AFirstFightThatEndsOnAnotherPageBringsTheCollectStepOnTheWay
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
-TEST_F(NoStepTraps, TheTalentGuideStandsAsideWhileAnotherHeroIsSelected) {
+// The talent button opens the tree of the hero who is selected: the guide runs for that hero when it can open its own
+// tree and has the point to spend.
+TEST_F(NoStepTraps, TheTalentGuideRunsForAnotherSelectedHeroWhoCanOpenItsTree) {
   SkipTheOpening();
+  Hire(kAldric, 1);
+  Hire(kSecondHero, 2);
+  TapTab("Heroes");
+  player.Tap("Hero1/m_btnHero");
   Hire(kAldric, 2);
+  const int points = Points(kSecondHero);
+  ASSERT_GT(points, 0);
+  TapTab("Battle");
+  TapTab("Heroes");
+  guide.Follow("TalentTutorial", GuideStage::kDone, 1);
+  guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3);
+  EXPECT_EQ(Points(kSecondHero), points - 1) << "the point goes to the hero whose tree opened";
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
+// A selected hero that cannot open its tree lets the guide wait, not give up: it comes with the next visit of the hero
+// page at which it can run.
+TEST_F(NoStepTraps, TheTalentGuideWaitsWhileAHeroWithoutATreeIsSelected) {
+  SkipTheOpening();
+  Hire(kAldric, 1);
   Hire(kSecondHero, 1);
-  GameEntry::Character->SetCurrentSelectedId(kSecondHero);
+  TapTab("Heroes");
+  player.Tap("Hero1/m_btnHero");
+  Hire(kAldric, 2);
   ASSERT_GT(Points(kAldric), 0);
+  TapTab("Battle");
   TapTab("Heroes");
   player.Advance(1);
   EXPECT_EQ(guide.OpenGuide(), nullptr);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3) << "given up for good rather than left half-way";
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 1) << "still asked for, neither given up nor left half-way";
+  player.Tap("Hero0/m_btnHero");
   TapTab("Battle");
   player.Advance(1);
-  EXPECT_TRUE(player.Find("BattleTab/m_goOn").Active());
+  EXPECT_TRUE(player.Find("BattleTab/m_goOn").Active()) << "the guide stands in the way";
+  TapTab("Heroes");
+  guide.Follow("TalentTutorial", GuideStage::kDone, 1);
+  guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3);
+  EXPECT_THAT(guide.Faults, IsEmpty());
 }
+
+// However long the tree takes to load, the guide waits for it.
+TEST_F(NoStepTraps, TheTalentGuideWaitsForATreeThatOpensLate) {
+  SkipTheOpening();
+  Hire(kAldric, 1);
+  TapTab("Heroes");
+  Hire(kAldric, 2);
+  TapTab("Heroes");
+  guide.WaitForGuide("TalentTutorial");
+  GameEntry::Resource->SetLatency(3);
+  guide.TapWhereGuidePoints();
+  player.Advance(2);
+  EXPECT_TRUE(guide.Shows("TalentTutorial")) << "given up before the tree came";
+  guide.WaitForGuide("TalentTutorial1");
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 2);
+  EXPECT_THAT(guide.Faults, IsEmpty());
+}
+
+// Killed at either step of the skill guide, the game asks for it again at the next visit of the hero page.
+class KilledInTheSkillGuide : public NoStepTraps, public testing::WithParamInterface<int> {};
+
+TEST_P(KilledInTheSkillGuide, AsksForItAgainAtTheNextVisitOfTheHeroPage) {
+  SkipTheOpening();
+  GuideStage::Set(GuideStage::kTalent1Key, 3);
+  Hire(kAldric, 3);
+  int taps = 0;
+  guide.BeforeTap = [&](const std::string&, int) {
+    if (++taps == GetParam()) throw StopHere{};
+  };
+  TapTab("Battle");
+  TapTab("Heroes");
+  try {
+    guide.Follow("TalentTutorial", GuideStage::kDone, 1);
+    guide.Follow("TalentTutorial1", GuideStage::kDone, 1);
+    FAIL() << "the skill guide ended before the kill";
+  } catch (const StopHere&) {
+  }
+  ASSERT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 2);
+  player.KillAndRestart();
+  player.Advance(2);
+  GuidePlayer after(player);
+  TapTab("Battle");
+  TapTab("Heroes");
+  after.Follow("TalentTutorial", GuideStage::kDone, 1);
+  after.Follow("TalentTutorial1", GuideStage::kDone, 1);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_THAT(after.Faults, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEitherStep, KilledInTheSkillGuide, testing::Values(1, 2));
 
 // The first talent guide comes first and the skill guide waits until the tree closes, with a point still to spend.
 TEST_F(NoStepTraps, AHeroThatJumpsToLevelThreeWithTwoPointsGetsBothTalentGuidesInTurn) {

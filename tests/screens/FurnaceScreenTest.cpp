@@ -144,6 +144,7 @@ TEST_F(FurnacePage, ForgingAddsAStarForItsPriceUntilTheTopStar) {
   player.Drag(BagCell(0), kForgingSlot);
   const EquipModel& piece = *Piece(id);
   EXPECT_EQ(PropertyRows("Forging"), 1 + static_cast<int>(piece.RandomProperty.size()));
+  EXPECT_EQ(player.TextOf("Forging/text_level"), "Lv10");
 
   const int stars = piece.CurStar;
   const int price = ForgePanel::ForgePrice(piece);
@@ -244,7 +245,7 @@ TEST_F(FurnacePage, APieceMovedToTheOtherSideStaysHeld) {
   player.Drag(BagCell(0), kLeft);
   player.Drag(kLeft, kRight);
   EXPECT_EQ(player.TextOf("Conversion/Left/text_level"), "");
-  EXPECT_EQ(player.TextOf("Conversion/Right/text_level"), "Lv.10");
+  EXPECT_EQ(player.TextOf("Conversion/Right/text_level"), "Lv10");
   EXPECT_FALSE(InBag(id));
   EXPECT_THAT(Misplaced(), IsEmpty());
   OpenPage("Shop");

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/widgets/Image.h"
 #include "screens/HeroPlayer.h"
 
@@ -40,6 +42,21 @@ TEST(HeroPage, HeroesAreRecruitedSwitchedAndRememberedAcrossARestart) {
   EXPECT_EQ(player.TextOf("Info/nameText"), "Aldric");
   EXPECT_TRUE(player.Shows("Hero1/characterImg"));
   EXPECT_FALSE(player.Shows("Hero2/characterImg"));
+}
+
+// Whatever the screen's height, the hero row sits just under the eaves and the info panel just on the bag.
+TEST(HeroPage, ItsPartsMeetWithNoBandBetweenAtEveryScreenHeight) {
+  constexpr float kMostGap = 8;
+  for (const int height : {1334, 1500, 1666}) {
+    SCOPED_TRACE(fmt::format("750 x {}", height));
+    HeroPlayer player({.screen = {750, height}});
+    const float underEaves = player.Find("bg_eaves").WorldRect().min.y - player.Find("HeroRow").WorldRect().max.y;
+    const float onBag = player.Find("Info").WorldRect().min.y - player.Find("BagArea").WorldRect().max.y;
+    for (const float gap : {underEaves, onBag}) {
+      EXPECT_GE(gap, 0);
+      EXPECT_LE(gap, kMostGap);
+    }
+  }
 }
 
 TEST(HeroPage, WithoutAHeroTheDoorsSayWhatOpensThem) {

@@ -52,6 +52,24 @@ TEST_F(Talents, APointOpensATierAndARankIsLearntAndBothSurviveARestart) {
   EXPECT_EQ(Rank(), 1);
 }
 
+// With the upgrade button or without it, the talent's popup ends just under the last thing that it shows.
+TEST_F(Talents, TheTalentsPopupEndsJustUnderWhatItShows) {
+  const auto foot = [this](std::string_view last) {
+    player.Advance(0.5f);
+    return player.Find(last).WorldRect().min.y - player.Find("DowerInfoUIForm/Frame").WorldRect().min.y;
+  };
+  OpenTree();
+  OpenFirstTalent();
+  ASSERT_FALSE(player.Shows("DowerInfoUIForm/m_btnUpgrade")) << "its tier is still closed";
+  const float withoutButton = foot("DowerInfoUIForm/Now");
+  player.Tap("DowerInfoUIForm/Close");
+  player.WaitUntil([this] { return !player.Shows("DowerInfoUIForm"); }, "the talent to close");
+  player.Tap("DowerUIForm/AddPoint");
+  OpenFirstTalent();
+  ASSERT_TRUE(player.Shows("DowerInfoUIForm/m_btnUpgrade"));
+  EXPECT_NEAR(withoutButton, foot("DowerInfoUIForm/m_btnUpgrade"), 1);
+}
+
 TEST_F(Talents, AResetAfterAVideoGivesEveryPointBack) {
   OpenTree();
   player.Tap("DowerUIForm/AddPoint");

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "engine/widgets/Text.h"
 #include "screens/FurnaceScreens.h"
 #include "screens/train/TrainUIFormData.h"
 #include "shell/GameEntry.h"
@@ -47,13 +48,18 @@ TEST_F(TrainingForm, ASuitCompletedThroughItsPartsStaysCompleted) {
   SetHeroLevel(kWardenLevel);
   for (const int part : kWardenParts) GivePiece(part, kWardenLevel);
   Open();
+  const auto bonusColor = [this] {
+    return player.Find("TrainShowSuitItem[0]/m_txtPropertiesDesc").Require<Text>().GetColor();
+  };
   EXPECT_FALSE(player.Shows("TrainShowSuitItem[0]/m_goEnable"));
+  EXPECT_EQ(bonusColor(), Color::Hex(0x9F8E72));
   for (int part = 0; part < static_cast<int>(kWardenParts.size()); ++part) {
     EXPECT_TRUE(player.Shows(Part(part) + "/m_goAdd")) << part;
     HandIn(part);
     EXPECT_TRUE(player.Shows(Part(part) + "/m_goEquipment")) << part;
   }
   EXPECT_TRUE(player.Shows("TrainShowSuitItem[0]/m_goEnable"));
+  EXPECT_EQ(bonusColor(), Color::Hex(0x6666BC));
   EXPECT_THAT(player.TextOf("TrainShowSuitItem[0]/m_txtName"), HasSubstr("(4/4)"));
   EXPECT_TRUE(player.Shows("TrainUIForm/m_txtEmptyEquipTip"));
   EXPECT_THAT(BagIds(), testing::Each(0));

@@ -1,5 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "engine/widgets/Image.h"
 #include "framework/save/SettingComponent.h"
 #include "shell/ui/UIExtension.h"
 #include "state/GameDataComponent.h"
@@ -23,6 +29,30 @@ TEST_F(RewardPopup, GoldAndDiamondsArriveWhenItClosesAndOnlyThen) {
   EXPECT_EQ(Gems(), 50);
   EXPECT_EQ(Gold(), gold);
   EXPECT_EQ(player.Android.TimesShown(AdsType::AT_Interstitial), interstitials + 1);
+}
+
+// The picture above the amounts is of what the reward holds.
+TEST_F(RewardPopup, ItsPictureShowsTheCurrencyItHolds) {
+  struct Case {
+    int gold;
+    int diamonds;
+    std::vector<std::string> pictures;
+  };
+  const Case cases[] = {
+      {300, 0, {"art_gold_pile"}}, {0, 50, {"art_diamond_pile"}}, {300, 50, {"art_gold_pile", "art_diamond_pile"}}};
+  for (const Case& reward : cases) {
+    SCOPED_TRACE(fmt::format("{} gold and {} diamonds", reward.gold, reward.diamonds));
+    ShowAward(AwardUIFormData::Currency(reward.gold, reward.diamonds));
+    Settle();
+    std::vector<std::string> shown;
+    for (const Image* image : player.Find("AwardUIForm/m_CurrencyArt").GetAllInChildren<Image>()) {
+      const SpriteRef& sprite = image->GetSprite();
+      if (image->GetNode().ActiveInHierarchy() && sprite && sprite->name.starts_with("art_"))
+        shown.push_back(sprite->name);
+    }
+    EXPECT_EQ(shown, reward.pictures);
+    CloseAward();
+  }
 }
 
 TEST_F(RewardPopup, OneDroppedBecauseAnotherShowsStillArrivesOnce) {

@@ -159,13 +159,15 @@ void GuidePlayer::CheckHonest(const TutorialForm& guide, const GuideHole& hole, 
     fault("no finger points at it");
     return;
   }
-  // Over one round of its pulse or glide the fingertip touches the hole's edge, and the speech never hides the hand.
+  // Over one round of its pulse or glide the fingertip touches the edge of what it points at, the hole or the part of
+  // the control that the speech names, and the speech never hides the hand.
   const Handle<Node> watched(const_cast<Node*>(finger));
   float nearest = std::numeric_limits<float>::max();
   bool covered = false;
   for (float waited = 0; waited < kHandRound && watched; waited += m_player.FrameSeconds) {
     const float tip = TipOf(*finger);
-    nearest = std::min({nearest, std::abs(tip - area.min.y), std::abs(tip - area.max.y)});
+    const Rect pointed = hole.PointedAt(target, area);
+    nearest = std::min({nearest, std::abs(tip - pointed.min.y), std::abs(tip - pointed.max.y)});
     if (painting && painting->ActiveInHierarchy() && !painting->WorldRect().Intersection(HandOf(*finger)).Empty()) {
       covered = true;
     }

@@ -100,10 +100,10 @@ void ResourceComponent::Locate(const Tracked* owner, std::string path, int prior
 
 void ResourceComponent::Update() {
   if (m_requests.empty()) return;
-  const auto firstOfThisFrame = std::ranges::lower_bound(m_requests, GameTime(), {}, &Request::askedAt);
+  const auto firstNotDue = std::ranges::lower_bound(m_requests, GameTime() - m_latency, {}, &Request::askedAt);
   // Taken out first: a callback may ask for more.
-  std::vector<Request> due(std::move_iterator(m_requests.begin()), std::move_iterator(firstOfThisFrame));
-  m_requests.erase(m_requests.begin(), firstOfThisFrame);
+  std::vector<Request> due(std::move_iterator(m_requests.begin()), std::move_iterator(firstNotDue));
+  m_requests.erase(m_requests.begin(), firstNotDue);
   std::ranges::stable_sort(due, std::greater(), &Request::priority);
   for (const Request& request : due) {
     if (request.owner) request.serve();

@@ -27,6 +27,10 @@ class ResourceComponent : public FrameworkComponent {
 
   void InitResources(const Tracked* owner, std::function<void()> onComplete);
 
+  // Each answer comes no sooner than this many seconds of game time after its request, as from a slow disk; 0 at
+  // first, for the next frame.
+  void SetLatency(double seconds) { m_latency = seconds; }
+
   void LoadBytes(const Tracked* owner, std::string path, int priority, Loaded<std::string> loaded, Failed failed = {});
   void LoadTemplate(const Tracked* owner, std::string path, int priority, Loaded<TemplateRef> loaded,
                     Failed failed = {});
@@ -53,6 +57,7 @@ class ResourceComponent : public FrameworkComponent {
   std::string m_variant;
   std::map<std::string, std::string> m_resolved;
   std::vector<Request> m_requests;
+  double m_latency = 0;
 };
 
 }  // namespace Lumenfall

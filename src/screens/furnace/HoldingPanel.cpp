@@ -106,7 +106,7 @@ void HoldingPanel::DrawTexts() {
   const EquipModel* piece = cachedEquipModel.get();
   text_name->SetText(piece ? EquipTexts::ColoredName(*piece) : "");
   text_type->SetText(piece ? EquipTexts::QualityAndType(*piece) : "");
-  text_level->SetText(piece ? fmt::format("Lv.{}", piece->Level) : "");
+  text_level->SetText(piece ? fmt::format("Lv{}", piece->Level) : "");
   equipStar->SetMaxStar(piece ? piece->MaxStar : 0);
   equipStar->SetCurStar(piece ? piece->CurStar : 0);
 }

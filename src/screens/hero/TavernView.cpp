@@ -39,10 +39,18 @@ class TavernView : public Behaviour {
   }
 
  private:
-  // The template anchors the portrait's part to the top of the page; it reaches down to the page's middle on any
-  // screen.
+  // The portrait's part reaches from the top of the page down to its lower edge, which stands on the bag: with H the
+  // page's height, y the part's top above the page's middle and h its height, it is H / 2 - (y - h) high and its top
+  // goes to H / 2. The template gives the same, so that the part stays right when the screen changes its height.
   void AdjustScreen() {
-    topHalfPart->SetHeight(rtf->Size().y * kPortraitShare);
+    const Rect page = rtf->LocalRect();
+    const float half = page.Size().y * 0.5f;
+    const auto fromMiddle = [&](Vec2 world) { return rtf->WorldToLocal(world).y - page.Center().y; };
+    const Rect part = topHalfPart->WorldRect();
+    const float y = fromMiddle(part.max);
+    const float h = y - fromMiddle(part.min);
+    topHalfPart->SetHeight(half - (y - h));
+    topHalfPart->SetPosition(topHalfPart->Position() + Vec2{0, half - fromMiddle(topHalfPart->WorldRect().max)});
     const int selected = GameEntry::Character->GetCurrentSelectedId();
     if (selected > 0) UpdateCharacterImg(selected);
   }
@@ -51,8 +59,6 @@ class TavernView : public Behaviour {
     characterImg->SetSprite(GameEntry::Icon->GetSprite("character", fmt::format("character_p_{}", characterId)));
     characterImg->SetActive(true);
   }
-
-  static constexpr float kPortraitShare = 0.5f;
 
   Handle<Node> topHalfPart;
   Handle<Image> characterImg;

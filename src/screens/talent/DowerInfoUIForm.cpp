@@ -57,6 +57,11 @@ class DowerInfoUIForm : public BannerPopupForm {
 
   void OnInit(const std::any& userData) override {
     BannerPopupForm::OnInit(userData);
+    m_frame = GetNode().Find("Frame");
+    m_fullHeight = m_frame->Size().y;
+    // What lies under the text's panel is the upgrade button's room.
+    const Node& panel = *GetNode().Find("Now");
+    m_buttonRoom = panel.LocalPosition().y + panel.LocalRect().min.y - panel.Parent()->LocalRect().min.y;
     m_btnClose->Clicked.Connect(this, [this] { Close(); });
     m_btnUpgrade->Clicked.Connect(this, [this] {
       if (m_data)
@@ -114,7 +119,9 @@ class DowerInfoUIForm : public BannerPopupForm {
 
     const DRGift* tier = tables.GetGiftDataRowByGiftSkillId(characterId, skillId);
     const int used = hero ? hero->talentData.TalenTreeUsedPointCount : 0;
-    m_btnUpgrade->SetActive(hero && tier && used >= tier->Level && current < maxRank);
+    const bool upgradable = hero && tier && used >= tier->Level && current < maxRank;
+    m_btnUpgrade->SetActive(upgradable);
+    m_frame->SetHeight(upgradable ? m_fullHeight : m_fullHeight - m_buttonRoom);
 
     const DRBattleSkill* skill = rank->Type == kActiveSkill ? tables.GetBattleSkill(rank->Param) : nullptr;
     if (skill && hero) {
@@ -144,6 +151,10 @@ class DowerInfoUIForm : public BannerPopupForm {
   Handle<Text> m_txtUpgradeBuffDesc;
   Handle<Button> m_btnUpgrade;
   Handle<Button> m_btnClose;
+  // The popup's frame, its height with the upgrade button, and what the button takes of it.
+  Handle<Node> m_frame;
+  float m_fullHeight = 0;
+  float m_buttonRoom = 0;
   std::optional<DowerInfoUIFormData> m_data;
 };
 

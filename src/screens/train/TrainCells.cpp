@@ -17,8 +17,8 @@
 namespace Lumenfall {
 namespace {
 
-constexpr char kFinishedColor[] = "#a9b4ff";
-constexpr char kUnfinishedColor[] = "#c9b48f";
+constexpr char kFinishedColor[] = "#6666BC";
+constexpr char kUnfinishedColor[] = "#9F8E72";
 
 void ShowRowPicture(Image& background, Image& icon, Image& frame, const DREquipment& row, bool suitBackground) {
   const IconComponent& icons = *GameEntry::Icon;

@@ -33,6 +33,10 @@ bool HasUIForm(std::string_view uiAssetName, std::string_view uiGroupName) {
   return group && group->HasUIForm(path);
 }
 
+bool IsLoadingUIForm(std::string_view uiAssetName) {
+  return GameEntry::UI->IsLoadingUIForm(AssetUtil::GetUIFormAsset(uiAssetName));
+}
+
 void LoadSprite(const Tracked* owner, std::string path, SpriteLoaded onLoaded) {
   GameEntry::Resource->LoadTexture(owner, std::move(path), ResourceComponent::kDefaultPriority, std::move(onLoaded));
 }

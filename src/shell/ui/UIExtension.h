@@ -33,6 +33,7 @@ void ShowToast(std::string_view key, const Values&... values) {
 
 // Without a group name it searches every group.
 bool HasUIForm(std::string_view uiAssetName, std::string_view uiGroupName = {});
+bool IsLoadingUIForm(std::string_view uiAssetName);
 
 // Each calls back on a later frame, unless the load fails or the owner is gone by then.
 using SpriteLoaded = std::function<void(const SpriteRef&)>;

@@ -99,17 +99,23 @@ void GuideHole::LateUpdate() {
   node.SetPivot({0.5f, 0.5f});
   node.SetSize(hole.Size());
   node.SetLocalPosition(parent ? parent->WorldToLocal(hole.Center()) : hole.Center());
-  const Node* part = FingerAt.empty() ? nullptr : target->FindActive(FingerAt);
-  PlaceFinger(hole, part ? part->WorldRect().Center().x : hole.Center().x);
+  PlaceFinger(PointedAt(*target, hole));
 }
 
-// Below the hole, pointing up, unless that leaves the screen; then above it, pointing down.
-void GuideHole::PlaceFinger(const Rect& hole, float x) {
+Rect GuideHole::PointedAt(const Node& target, const Rect& hole) const {
+  const Node* part = FingerAt.empty() ? nullptr : target.FindActive(FingerAt);
+  if (!part) return hole;
+  const Rect rect = part->WorldRect();
+  return {{rect.min.x - Padding, rect.min.y - Padding}, {rect.max.x + Padding, rect.max.y + Padding}};
+}
+
+// Below what it points at, pointing up, unless that leaves the screen; then above it, pointing down.
+void GuideHole::PlaceFinger(const Rect& pointed) {
   if (!Finger) return;
   const Rect screen = SceneRoot().WorldRect();
   const float length = Finger->Size().y;
-  const bool below = hole.min.y - length - kFingerReach > screen.min.y;
-  const Vec2 tip{x, below ? hole.min.y + kFingerReach : hole.max.y - kFingerReach};
+  const bool below = pointed.min.y - length - kFingerReach > screen.min.y;
+  const Vec2 tip{pointed.Center().x, below ? pointed.min.y + kFingerReach : pointed.max.y - kFingerReach};
   Finger->SetRotation(below ? 0 : 180);
   Finger->SetPivot({0.5f, 1});
   if (const Node* parent = Finger->Parent()) Finger->SetLocalPosition(parent->WorldToLocal(tip));

@@ -13,7 +13,7 @@ namespace Lumenfall {
 //
 // `Target` is a path of names, each anywhere under the one before, taken among the shown nodes. The finger, when the
 // template gives one, points at the hole from below, or from above when there is no room below; `FingerAt` names a part
-// of the control, such as its caption, that the finger lines up with.
+// of the control, such as the button that a row holds, that the finger points at instead.
 class GuideHole : public Behaviour {
  public:
   // How long a control may be missing before the dimming lifts, so that a step that cannot be done traps no one.
@@ -34,6 +34,8 @@ class GuideHole : public Behaviour {
   // empty while the control is missing.
   Rect HoleAndFinger() const;
   const Node* FingerNode() const { return Finger.Get(); }
+  // Where the fingertip points, in world coordinates: the part that `FingerAt` names, else the hole.
+  Rect PointedAt(const Node& target, const Rect& hole) const;
 
   std::string Target;
   std::string FingerAt;
@@ -42,7 +44,7 @@ class GuideHole : public Behaviour {
   float HandReach = 0;
 
  private:
-  void PlaceFinger(const Rect& hole, float x);
+  void PlaceFinger(const Rect& pointed);
   void WatchTaps(Node& target);
 
   Handle<Node> Finger;

@@ -1,8 +1,12 @@
 #include "ui/guide/TalentGuide.h"
 
+#include <algorithm>
+
+#include "data/CacheDataTableComponent.h"
 #include "engine/scene/Fields.h"
 #include "engine/widgets/Button.h"
 #include "framework/event/EventComponent.h"
+#include "framework/ui/UIComponent.h"
 #include "shell/GameEntry.h"
 #include "shell/messages/MainViewMessages.h"
 #include "shell/ui/UIExtension.h"
@@ -21,8 +25,7 @@ constexpr int kAsked = 1;
 constexpr int kShowing = 2;
 constexpr int kOver = 3;
 constexpr int kPutOff = 100;
-// Long enough for the talent tree to load and open.
-constexpr float kTreeOpensWithin = 1.5f;
+constexpr char kTree[] = "Popup/DowerUIForm";
 
 int FirstHeroPoints() {
   const std::vector<int>& hired = GameEntry::Character->GetCharacterIdList();
@@ -31,15 +34,32 @@ int FirstHeroPoints() {
 
 bool Showing(std::string_view key) { return GuideStage::Get(key) == kShowing; }
 
-// Ends whichever talent guide is running, for good.
-void GiveUpRunningGuide() {
+// Asked for, or cut off while it showed.
+bool Waiting(std::string_view key) {
+  const int value = GuideStage::Get(key);
+  return value == kAsked || value == kShowing;
+}
+
+// Ends whichever talent guide waits or runs, for good.
+void GiveUpWaitingGuides() {
   for (std::string_view key : {GuideStage::kTalent1Key, GuideStage::kTalent2Key}) {
-    const int value = GuideStage::Get(key);
-    if (value == kAsked || value == kShowing) GuideStage::Set(key, kOver);
+    if (Waiting(key)) GuideStage::Set(key, kOver);
   }
 }
 
+// The talent button opens the selected hero's own tree, once that hero has the level for it.
+bool CanOpenOwnTree(int hero) {
+  const CharacterData* record = GameEntry::Character->Get(hero);
+  return record && record->level >= GameEntry::MyCDT->GetClientConfig().GiftUnlock;
+}
+
 }  // namespace
+
+bool TalentGuideWaiting() {
+  if (!Waiting(GuideStage::kTalent1Key) && !Waiting(GuideStage::kTalent2Key)) return false;
+  const auto forms = GameEntry::UI->GetAllLoadedUIForms();
+  return std::ranges::none_of(forms, [](const UIFormLogic* form) { return dynamic_cast<const TutorialForm*>(form); });
+}
 
 // --- TalentTutorialUIForm ---
 
@@ -50,51 +70,62 @@ void TalentTutorialUIForm::OnInit(const std::any& userData) {
 
 void TalentTutorialUIForm::OnOpen(const std::any& userData) {
   TutorialForm::OnOpen(userData);
+  m_watched = nullptr;
   GameEntry::Event->Subscribe<RequestCloseTutorialUIFromEventArgs>(WhileOpen(), [this] {
     Stat(Showing(GuideStage::kTalent1Key) ? "GiftGuide1_2" : "GiftGuide2_2");
     UIExtension::OpenPopup("TalentTutorial1");
     Close();
   });
-  // With no hero, no point to spend, or another hero selected, the talent button cannot lead where the guide says: the
-  // guide does not stand in the way.
-  // Only this popup's opening starts a talent guide showing, so one that shows already was cut off when the game
-  // ended; it is over, and does not mix its steps into the guide that opens now.
-  for (std::string_view key : {GuideStage::kTalent1Key, GuideStage::kTalent2Key}) {
-    if (Showing(key)) GuideStage::Set(key, kOver);
-  }
+  // With no hero, or no point left to the first hero, there is nothing to show: the guide is over.
   const CharacterComponent& heroes = *GameEntry::Character;
   const int points = FirstHeroPoints();
-  if (heroes.GetCharacterIdList().empty() || points == 0 ||
-      heroes.GetCurrentSelectedId() != heroes.GetCharacterIdList().front()) {
-    GiveUpRunningGuide();
+  if (heroes.GetCharacterIdList().empty() || points == 0) {
+    GiveUpWaitingGuides();
     return Close();
   }
   if (points > 1 && !GuideStage::Has(GuideStage::kTalent1Key)) {
     GuideStage::Set(GuideStage::kTalent1Key, kAsked);
     GuideStage::Set(GuideStage::kTalent2Key, kPutOff);
   }
-  if (GuideStage::Get(GuideStage::kTalent1Key) == kAsked) {
+  // One guide at a time, the first point before the skills. Only this popup's opening starts a guide showing, so one
+  // that shows already was cut off, by a kill or by a tree that never opened: it starts again from its first step.
+  const bool firstPoint = Waiting(GuideStage::kTalent1Key);
+  if (!firstPoint && !Waiting(GuideStage::kTalent2Key)) return Close();
+  // The guide runs for the selected hero, whose tree the talent button opens, when it can open that tree and, for the
+  // first point, has one to spend. Otherwise it stands aside and is asked again at the next visit of the hero page.
+  const int selected = heroes.GetCurrentSelectedId();
+  if (!CanOpenOwnTree(selected) || (firstPoint && heroes.GetCharacterSurplusTalentPoint(selected) == 0)) {
+    return Close();
+  }
+  if (firstPoint) {
+    // The skill guide waits its turn rather than mixing its steps into this one.
+    if (Showing(GuideStage::kTalent2Key)) GuideStage::Set(GuideStage::kTalent2Key, kAsked);
     GuideStage::Set(GuideStage::kTalent1Key, kShowing);
     Stat("GiftGuide1_1");
     Speak("UI/Tutorial12");
-  }
-  if (GuideStage::Get(GuideStage::kTalent2Key) == kAsked) {
+  } else {
     Stat("GiftGuide2_1");
     GuideStage::Set(GuideStage::kTalent2Key, kShowing);
     Speak("UI/Tutorial15");
   }
-  // The talent button opens the tree of the hero who is selected, which may be one without the unlock level.
-  if (Node* target = mask1 ? mask1->Require<GuideHole>().FindTarget() : nullptr) {
-    if (auto* button = target->Get<Button>()) {
-      button->Clicked.Connect(WhileOpen(), [this] { StartRoutine(LetOutUnlessTheTreeOpens()); });
-    }
-  }
 }
 
-Routine TalentTutorialUIForm::LetOutUnlessTheTreeOpens() {
-  co_await WaitSeconds(kTreeOpensWithin);
-  GiveUpRunningGuide();
-  Close();
+// The talent button may come on screen only after the guide opens, as the page slides in.
+void TalentTutorialUIForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
+  TutorialForm::OnUpdate(elapseSeconds, realElapseSeconds);
+  Node* target = mask1 ? mask1->Require<GuideHole>().FindTarget() : nullptr;
+  auto* button = target ? target->Get<Button>() : nullptr;
+  if (!button || button == m_watched.Get()) return;
+  m_watched = button;
+  button->Clicked.Connect(WhileOpen(), [this] { StartRoutine(WaitForTheTree()); });
+}
+
+// The tree's opening moves the guide on, however long it takes to load. A tap that asked for no tree lets the player
+// out; the guide is asked again at the next visit of the hero page.
+Routine TalentTutorialUIForm::WaitForTheTree() {
+  co_await NextFrame();
+  while (UIExtension::IsLoadingUIForm(kTree)) co_await NextFrame();
+  if (!UIExtension::HasUIForm(kTree)) Close();
 }
 
 // --- TalentTutorial1UIForm ---

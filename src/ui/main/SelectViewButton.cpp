@@ -17,6 +17,7 @@
 #include "state/character/CharacterComponent.h"
 #include "ui/form/UISound.h"
 #include "ui/guide/GuideStage.h"
+#include "ui/guide/TalentGuide.h"
 #include "ui/main/MainView.h"
 
 namespace Lumenfall {
@@ -125,9 +126,12 @@ bool SelectViewButton::TalentTurotial() {
     GuideStage::Set(GuideStage::kTalent1Key, 1);
     return true;
   }
-  if (hero->level < 3 || GuideStage::Has(GuideStage::kTalent2Key)) return false;
-  GuideStage::Set(GuideStage::kTalent2Key, points > 0 ? 1 : 3);
-  return points > 0;
+  if (hero->level >= 3 && !GuideStage::Has(GuideStage::kTalent2Key)) {
+    GuideStage::Set(GuideStage::kTalent2Key, points > 0 ? 1 : 3);
+    if (points > 0) return true;
+  }
+  // One asked for before, or cut off while it showed, is asked for again.
+  return TalentGuideWaiting();
 }
 
 }  // namespace Lumenfall

@@ -42,6 +42,9 @@ void AwardUIForm::Bind(Fields& field) {
   field("m_DiamondInfo", m_DiamondInfo);
   field("m_DiamondNum", m_DiamondNum);
   field("m_CurrencyArt", m_CurrencyArt);
+  field("m_GoldArt", m_GoldArt);
+  field("m_DiamondArt", m_DiamondArt);
+  field("m_MixedArt", m_MixedArt);
   field("m_LightBg", m_LightBg);
   field("m_SpotBg", m_SpotBg);
   field("m_QualityBg", m_QualityBg);
@@ -90,6 +93,11 @@ void AwardUIForm::SetCurrencyInfo(const EquipModel& amounts) {
   m_DiamondInfo->SetActive(amounts.Diamond > 0);
   m_DiamondNum->SetNumber(amounts.Diamond);
   m_CurrencyArt->SetActive(true);
+  const bool gold = amounts.Gold > 0;
+  const bool diamonds = amounts.Diamond > 0;
+  m_GoldArt->SetActive(gold && !diamonds);
+  m_DiamondArt->SetActive(diamonds && !gold);
+  m_MixedArt->SetActive(gold && diamonds);
   const DREquipQuality& best = Tables().EquipQuality.At(kTopQuality - 1);
   LoadLights(best);
   LoadInto(*m_QualityBg, "kuang", best.BgBoxUrl);

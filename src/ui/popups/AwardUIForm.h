@@ -41,7 +41,11 @@ class AwardUIForm : public PopupForm {
   Handle<Text> m_GoldNum;
   Handle<Node> m_DiamondInfo;
   Handle<Text> m_DiamondNum;
+  // The currency reward's picture, and in it one for each mix of currencies.
   Handle<Node> m_CurrencyArt;
+  Handle<Node> m_GoldArt;
+  Handle<Node> m_DiamondArt;
+  Handle<Node> m_MixedArt;
   Handle<Image> m_LightBg;
   Handle<Image> m_SpotBg;
   Handle<Image> m_QualityBg;

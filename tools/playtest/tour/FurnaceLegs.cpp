@@ -82,6 +82,15 @@ LUMENFALL_TOUR(Training) {
   tour.WaitFor("EquipPropertyView/m_btnSelect");
   tour.Tap("EquipPropertyView/m_btnSelect");
   tour.Shot("TrainUIForm-HandedIn");
+  // The rest of the first suit, for the look of a finished one.
+  for (const int part : {10602004, 11002004}) GameEntry::Bag->AddEquip(part, 10);
+  for (int part = 1; part < 4; ++part) {
+    tour.Tap(fmt::format("TrainShowSuitItem[0]/TrainShowEquipMentItem[{}]", part));
+    tour.Tap("TrainUIForm/EquipGridItem[0]");
+    tour.WaitFor("EquipPropertyView/m_btnSelect");
+    tour.Tap("EquipPropertyView/m_btnSelect");
+  }
+  tour.Shot("TrainUIForm-Finished");
 }
 
 LUMENFALL_TOUR(Collection) {

@@ -75,6 +75,9 @@ LUMENFALL_TOUR(SidePopups) {
   ShowAward(AwardUIFormData::Currency(0, 50));
   tour.Shot("AwardUIForm-diamonds");
   tour.Tap("AwardUIForm/Close");
+  ShowAward(AwardUIFormData::Currency(10000, 10000));
+  tour.Shot("AwardUIForm-both");
+  tour.Tap("AwardUIForm/Close");
 
   UIExtension::OpenPopup("DeblockStroageGridUIForm");
   tour.Shot("DeblockStroageGridUIForm");
