@@ -53,6 +53,7 @@ class CacheDataTableComponent : public FrameworkComponent {
   const DRShopGroup* GetShopGroupByID(int id) const;
   const DRShopPage* GetShopPageByGradeRank(int gradeRank) const;
   const DRShopPage* GetShopPageByEquipLevel(int equipLevel) const;
+  // The level of the pieces of the highest grade, which the last row holds in its HeroMaxLevel.
   int GetMaxEquipLevel() const;
   int GetShopPageMaxCount() const;
 

@@ -40,8 +40,9 @@ class GameDataComponent : public FrameworkComponent {
   // `tabIndex` is 0 for conversion, 1 for re-forge and 2 for forging.
   // Puts a piece on the holding list, taking it out of the bag if it is still there.
   void AddEquipmentCache(int64_t equipId, int tabIndex);
-  // Lets a piece go; false when it was not on the list. Unless it has been deleted or put into a bag cell before, it
-  // goes to the first empty one. With none, it stays on the list and returns by itself once a cell is free.
+  // Lets a piece go: unless it has been deleted or put into a bag cell before, it goes to the first empty one; with
+  // none, it stays on the list and returns by itself once a cell is free. The result tells whether it was on the list,
+  // not whether it has left it.
   bool RemoveEquipmentCache(int64_t equipId, int tabIndex);
   bool HasEquipmentIdInCache(int64_t equipId) const;
   // Of the first piece in a furnace slot; absent while the slots are empty.

@@ -42,7 +42,7 @@ class MainViewTest : public testing::Test {
 
 TEST_F(MainViewTest, OpensOnTheHeroesPageWithTheOthersFolded) {
   EXPECT_THAT(View().PagePositions(), ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
-  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage - 1);
+  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage);
   for (int page = 1; page <= 5; ++page) EXPECT_EQ(PageScaleY(page), page == MainView::kHeroPage ? 1 : 0) << page;
 }
 
@@ -54,7 +54,7 @@ TEST_F(MainViewTest, ATabSlidesToItsPageAndIgnoresTapsOnTheWay) {
   TapTab("Battle");
   player.Advance(MainView::kSlideSeconds);
   EXPECT_FALSE(GameEntry::UI->Tweening);
-  EXPECT_EQ(View().CurrentPage(), MainView::kShopPage - 1);
+  EXPECT_EQ(View().CurrentPage(), MainView::kShopPage);
   EXPECT_EQ(PageScaleY(MainView::kHeroPage), 0);
   EXPECT_TRUE(player.Find("ShopTab/m_goOn").Active());
   EXPECT_FALSE(player.Shows("HeroesTab/m_goOn"));
@@ -64,7 +64,7 @@ TEST_F(MainViewTest, TheTabOfThePageShownPlaysItsSoundButSlidesNowhere) {
   player.Audio.Played.clear();
   TapTab("Heroes");
   EXPECT_FALSE(GameEntry::UI->Tweening);
-  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage - 1);
+  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage);
   EXPECT_THAT(player.Audio.Played, Contains("103"));
 }
 
@@ -81,7 +81,7 @@ TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
   TapTab("Furnace");
   EXPECT_EQ(player.TextOf("TipUIForm"), "Clear chapter 4 to unlock this.");
   player.Advance(1);
-  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage - 1);
+  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage);
 }
 
 TEST_F(MainViewTest, TheSideButtonsAppearAsSoonAsTheGuideIsFarEnough) {

@@ -137,11 +137,11 @@ TEST_F(Dormant, PublisherServicesStayQuietOffTheDevice) {
   OrvikToolboxSDK::shareWithTitleAndUrl("title", "url");
   EXPECT_THAT(android.Calls, IsEmpty());
 
-  kPublisherServicesOnDevice = true;
+  SetPublisherServicesOnDevice(true);
   OVRemoteAnalytics::sendEvent("Open", {{"a", "1"}});
   OrvikRemoteConfig::setDefaults({{"adCd", "100"}});
   EXPECT_EQ(OrvikRemoteConfig::getIntByKey("adCd"), std::nullopt) << "the stand-in answers nothing";
-  kPublisherServicesOnDevice = false;
+  SetPublisherServicesOnDevice(false);
   std::vector<std::string> methods;
   for (const auto& call : android.Calls) methods.push_back(call.method);
   EXPECT_THAT(methods, ElementsAre("sendEvent", "setDefaultsByJson", "getInt"));

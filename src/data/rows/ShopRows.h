@@ -16,7 +16,7 @@ class DRShopBox : public DataRow {
   void Columns(const ColumnVisitor& column) override;
 };
 
-// The id is the box quality: 1 to 5 for gold boxes, 21 to 25 for diamond boxes.
+// The id is the box quality: 1 to 5 for gold boxes, 11 to 13 for the free boxes, 21 to 25 for diamond boxes.
 class DRShopBoxQuality : public DataRow {
  public:
   std::string QualityName;  // Unread.

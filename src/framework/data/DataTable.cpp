@@ -9,7 +9,7 @@
 namespace Lumenfall {
 namespace {
 
-// "Assets/DataTables/Stage.bytes" gives "Stage".
+// "Assets/Project/DataTables/Stage.bytes" gives "Stage".
 std::string_view TableNameOf(std::string_view assetName) {
   assetName.remove_prefix(assetName.find_last_of('/') + 1);
   return assetName.substr(0, assetName.find('.'));

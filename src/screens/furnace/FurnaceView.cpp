@@ -9,11 +9,11 @@
 #include "state/GameDataComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "ui/bag/Dismantling.h"
+#include "ui/main/MainView.h"
 
 namespace Lumenfall {
 namespace {
 
-constexpr int kFurnacePage = 5;
 constexpr int kConversionTab = 0;
 constexpr int kForgingTab = 2;
 constexpr int kUnmarked = -1;
@@ -61,7 +61,7 @@ class FurnaceView : public Behaviour {
       if (const int* tab = std::any_cast<int>(&message.UserData)) MarkBagLater(*tab);
     });
     const auto remark = [this] {
-      if (mainUIFormIndex != kFurnacePage) return;
+      if (mainUIFormIndex != MainView::kFurnacePage) return;
       for (int tab = 0; tab < static_cast<int>(Panel.size()); ++tab) {
         if (Panel[tab]->Active()) MarkBag(this, tab);
       }
@@ -91,7 +91,7 @@ class FurnaceView : public Behaviour {
 
   void OnMainViewChanged(int index) {
     mainUIFormIndex = index;
-    if (index != kFurnacePage) {
+    if (index != MainView::kFurnacePage) {
       MarkBag(this, kUnmarked);
     } else if (Panel.size() > kForgingTab && Panel[kForgingTab]->Active()) {
       MarkBag(this, kForgingTab);

@@ -7,7 +7,7 @@
 #include "engine/core/Signal.h"
 
 // The publisher's remote analytics, remote configuration and toolbox, reached by name through the Android bridge.
-// Nothing in the game calls them. `kOnDevice` picks the Android calls; elsewhere each keeps the quiet default.
+// Nothing in the game calls them. On the device each makes its Android call; elsewhere it keeps the quiet default.
 namespace Lumenfall {
 
 struct OVRemoteAnalyticsConfig {
@@ -59,7 +59,7 @@ struct OrvikToolboxSDK {
   static std::string getAppVersionCode() { return {}; }
 };
 
-// Whether the services go to the Android side. The game never turns them on.
-inline bool kPublisherServicesOnDevice = false;
+// Sends the services to the Android side, or keeps them quiet as they start. The game never sends them there.
+void SetPublisherServicesOnDevice(bool onDevice);
 
 }  // namespace Lumenfall

@@ -30,7 +30,7 @@ class TrainComponent : public FrameworkComponent {
   bool IsFinishedTrain(int characterId, int suitId) const;
   // The bonuses of the finished suits.
   AttributesData GetCharacterAttributesData(int characterId) const;
-  // For analytics, where it has always been 0.
+  // Counts no suit, finished or not: the "Train" event has always reported 0 here.
   int GetFinishedSuitCount() const { return 0; }
 
   // The pieces of a row that nobody wears and that are not in the furnace.

@@ -9,13 +9,13 @@
 #include "state/equipment/EquipmentComponent.h"
 #include "ui/equip/EquipItemView.h"
 #include "ui/equip/EquipTexts.h"
+#include "ui/main/MainView.h"
 
 namespace Lumenfall {
 namespace {
 
 constexpr int kConversionTab = 0;
 constexpr int kForgingTab = 2;
-constexpr int kStoragePage = 1;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void BagSlot::OnEnabled() { waitUpdate = true; }
 void BagSlot::Update() {
   if (std::exchange(waitUpdate, false)) MarkForHero();
   if (m_furnaceCheck >= 0) img_gray->SetActive(FurnaceRefuses());
-  if (GameEntry::MyGameData->CurrentUIFormIndex() == kStoragePage) img_strength->SetActive(false);
+  if (GameEntry::MyGameData->CurrentUIFormIndex() == MainView::kStoragePage) img_strength->SetActive(false);
 }
 
 void BagSlot::SetBagItemModel(const BagItemModel& model) {

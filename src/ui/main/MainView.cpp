@@ -61,7 +61,7 @@ void MainView::OnInit(const std::any& userData) {
   for (int k = 1; k <= pageIndex; ++k) listPageValue.push_back(static_cast<float>(k) / static_cast<float>(pageIndex));
   FitDecorations();
   scrollRect->SetNormalizedPosition(listPageValue.at(currPage));
-  ShowOnly({currPage});
+  ShowOnly({CurrentPage()});
 
   m_btnMoreGold->Clicked.Connect(this, &MainView::OnClickedMoreGoldButton);
   illstratedBtn->Clicked.Connect(this, &MainView::OpenIllustrated);
@@ -93,10 +93,10 @@ void MainView::FitDecorations() {
 }
 
 void MainView::ShowOnly(std::initializer_list<int> pages) {
-  for (int i = 0; i < listItem->ChildCount(); ++i) {
-    Node* page = PageIn(listItem->Child(i));
+  for (int holder = 0; holder < listItem->ChildCount(); ++holder) {
+    Node* page = PageIn(listItem->Child(holder));
     if (!page) continue;
-    const bool shown = std::ranges::find(pages, i) != pages.end();
+    const bool shown = std::ranges::find(pages, PageOf(holder)) != pages.end();
     page->SetScale(shown ? Vec2{1, 1} : ZeroSize);
   }
 }
@@ -155,19 +155,19 @@ void MainView::UpdateCollectionTip() {
 
 void MainView::OnMainViewChanged(const MainViewChangedEventArgs& message) {
   Log::Info("changed - {}", message.Index);
-  if (message.Index == currPage + 1) return;
-  const int target = message.Index - 1;
+  const int target = message.Index;
+  if (target == CurrentPage()) return;
   GameEntry::UI->Tweening = true;
   movingTween.Stop();
-  ShowOnly({currPage, target});
-  movingTween = Tweens::Value(*this, listPageValue.at(currPage), listPageValue.at(target), kSlideSeconds,
+  ShowOnly({CurrentPage(), target});
+  movingTween = Tweens::Value(*this, listPageValue.at(currPage), listPageValue.at(HolderOf(target)), kSlideSeconds,
                               [this](float position) { scrollRect->SetNormalizedPosition(position); });
   movingTween.OnComplete([this, target] {
     GameEntry::UI->Tweening = false;
-    currPage = target;
-    ShowOnly({currPage});
+    currPage = HolderOf(target);
+    ShowOnly({target});
     KeyValueStore& prefs = GameEntry::Setting->Prefs();
-    if (currPage == kFurnacePage - 1 && prefs.GetInt("Tutorial_Conversion") == 0) {
+    if (target == kFurnacePage && prefs.GetInt("Tutorial_Conversion") == 0) {
       prefs.SetInt("Tutorial_Conversion", 1);
       UIExtension::OpenPopup("TutorialFirstOpen", Translate("UI/Tutorial22"));
     }

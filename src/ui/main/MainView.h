@@ -18,6 +18,7 @@ struct MainViewChangedEventArgs;
 // them and the extra-gold, collection and settings buttons. Its opening removes the loading page.
 class MainView : public UGuiForm {
  public:
+  // The pages are numbered from 1 in tab order, as the tabs and MainViewChangedEventArgs number them.
   static constexpr int kStoragePage = 1;
   static constexpr int kHeroPage = 2;
   static constexpr int kBattlePage = 3;
@@ -30,13 +31,16 @@ class MainView : public UGuiForm {
   void OnRecycle() override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
 
-  // From 0: the page shown.
-  int CurrentPage() const { return currPage; }
+  int CurrentPage() const { return PageOf(currPage); }
+  // The strip's position for each holder, from the first.
   const std::vector<float>& PagePositions() const { return listPageValue; }
 
  private:
   void PlacePages();
   void FitDecorations();
+  // The strip's holders count from 0: holder 0 holds page 1.
+  static int HolderOf(int page) { return page - 1; }
+  static int PageOf(int holder) { return holder + 1; }
   void ShowOnly(std::initializer_list<int> pages);
   void RemoveLoadingPage();
   void ShowExtraButtons();
@@ -61,7 +65,8 @@ class MainView : public UGuiForm {
   std::vector<float> listPageValue{0};
   int pageIndex = 0;
   int pageCount = 1;
-  int currPage = 1;
+  // The holder of the page shown.
+  int currPage = HolderOf(kHeroPage);
   Vec2 ZeroSize{1, 0};
   Tween movingTween;
 
