@@ -80,25 +80,13 @@ TEST_F(Tower, EachVideoRedrawsTheLayerUntilTheDaysRefreshesAreSpent) {
   EXPECT_EQ(TowerRecord().RefreshNum, BattleTowerData::kDailyRefreshes);
 }
 
-TEST_F(Tower, APassedLayerLeftUncollectedIsPaidOnceAfterAKill) {
-  const double gold = Gold();
-  Go(0);
-  WaitForResult(0);
-  player.KillAndRestart();
-  OpenBattlePage();
-  ASSERT_TRUE(ShowsResult(0));
-  EXPECT_THAT(player.TextOf(In(0, "title")), EndsWith(": cleared!"));
-  Collect(0);
-  EXPECT_EQ(Gold(), gold + Layer(1).Gold);
-  EXPECT_EQ(TowerRecord().TowerLayer, 2);
-  player.KillAndRestart();
-  OpenBattlePage();
-  EXPECT_FALSE(ShowsResult(0));
-  EXPECT_EQ(Gold(), gold + Layer(1).Gold);
-}
+// A passed layer as the tables have it, and one that pays no gold.
+class PassedLayerLeftUncollected : public Tower, public testing::WithParamInterface<bool> {};
 
-TEST_F(Tower, APassedLayerThatPaysNoGoldIsStillPassedAfterAKill) {
-  const_cast<DRTower&>(Layer(1)).Gold = 0;
+TEST_P(PassedLayerLeftUncollected, IsPaidOnceAfterAKill) {
+  if (GetParam()) const_cast<DRTower&>(Layer(1)).Gold = 0;
+  const int layerGold = Layer(1).Gold;
+  const double gold = Gold();
   const int gems = GameEntry::Property->GetGem();
   Go(0);
   WaitForResult(0);
@@ -107,9 +95,16 @@ TEST_F(Tower, APassedLayerThatPaysNoGoldIsStillPassedAfterAKill) {
   ASSERT_TRUE(ShowsResult(0));
   EXPECT_THAT(player.TextOf(In(0, "title")), EndsWith(": cleared!"));
   Collect(0);
-  EXPECT_EQ(TowerRecord().TowerLayer, 2);
+  EXPECT_EQ(Gold(), gold + layerGold);
   EXPECT_EQ(GameEntry::Property->GetGem(), gems + Layer(1).Spar);
+  EXPECT_EQ(TowerRecord().TowerLayer, 2);
+  player.KillAndRestart();
+  OpenBattlePage();
+  EXPECT_FALSE(ShowsResult(0));
+  EXPECT_EQ(Gold(), gold + layerGold);
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutGold, PassedLayerLeftUncollected, testing::Bool());
 
 // A result of the first layer's last step, as stored text; whether it counts as passed.
 class StoredTowerResult : public Tower, public testing::WithParamInterface<std::pair<const char*, bool>> {};
