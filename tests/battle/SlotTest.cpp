@@ -250,6 +250,22 @@ TEST_F(AdventureSlot, AnIdleHeroMovesToTheSlotThatChoosesItAndABusyOneStays) {
   EXPECT_FALSE(player.Shows("SelectHeroItem")) << "the busy hero is not offered";
 }
 
+TEST_F(AdventureSlot, APowerGoneBeforeTheFirstStepCallsTheRunOffWithoutAResult) {
+  SetLevel(kAldric, kStrongLevel);
+  OpenBattlePage();
+  Seat(1);
+  TapIn(1, "btn_auto");
+  player.WaitUntil([&] { return SlotOf(1).IsBattle(); }, "the run");
+  SetPower(kAldric, 0);
+  player.Advance(1.5f);
+  EXPECT_FALSE(SlotOf(1).IsBattle());
+  EXPECT_FALSE(ShowsResult(1));
+  EXPECT_FALSE(player.Shows(In(1, "autoImg")));
+  EXPECT_TRUE(player.Shows(In(1, "go_btn")));
+  EXPECT_EQ(Hero(kAldric).state, 0);
+  EXPECT_EQ(Result(1), std::nullopt);
+}
+
 TEST_F(AdventureSlot, TheThirdSlotKeepsItsChapterWhenAHeroIsChosen) {
   Reach(kAldric, 6);
   player.QuitAndRestart();
