@@ -62,6 +62,8 @@ struct BattleFinalData {
   int Diamond = 0;
   // Set once the run's experience went to the hero, so that a restart does not pay it again.
   bool ExpCredited = false;
+  // Whether the tower's layer was passed. Results stored before it was kept count as passed when they hold gold.
+  std::optional<bool> Passed;
 
   template <class Visitor>
   void Members(Visitor& member) {
@@ -74,6 +76,7 @@ struct BattleFinalData {
     member("Exp", Exp);
     member("Diamond", Diamond);
     member("ExpCredited", ExpCredited);
+    member("Passed", Passed);
   }
 };
 

@@ -4,9 +4,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <typeindex>
 
 #include "bake/output/TableWriter.h"
 #include "data/RowTypes.h"
+#include "data/rows/ShopRows.h"
 #include "framework/data/BinaryReader.h"
 #include "framework/data/DataTable.h"
 
@@ -75,20 +77,31 @@ TEST(BakedTables, AreTheTextRowsInBinaryAndReadBackTheSame) {
   EXPECT_EQ(tables, 43);
 }
 
-TEST(BakedTables, TwinsOfTheShopTablesShareTheirColumns) {
-  for (const auto& [table, twins] :
-       {std::pair{"ShopBox", std::array{"TestShopBox", "Test_ShopBox"}},
-        std::pair{"ShopBoxQuality", std::array{"TestShopBoxQuality", "Test_ShopBoxQuality"}},
-        std::pair{"ShopGroup", std::array{"TestShopGroup", "Test_ShopGroup"}}}) {
-    const std::string source = ReadFile(kSources / (std::string(table) + ".txt"));
-    std::string unused;
-    const std::string baked = BakeAndReadBack(*FindRowType(table), source, unused);
-    for (const char* twin : twins) {
-      std::string reread;
-      EXPECT_EQ(BakeAndReadBack(*FindRowType(twin), source, reread), baked) << twin;
-      EXPECT_EQ(reread, baked) << twin;
-    }
-  }
+// A twin found by its name makes rows and tables of its own class, which read the rows of the table it copies.
+template <class Twin>
+void ExpectTwin(std::string_view name, const char* original) {
+  SCOPED_TRACE(name);
+  const RowType* type = FindRowType(name);
+  ASSERT_NE(type, nullptr);
+  EXPECT_EQ(type->type, std::type_index(typeid(Twin)));
+  const std::unique_ptr<DataRow> row = type->createRow();
+  const DataRow& made = *row;
+  EXPECT_EQ(std::type_index(typeid(made)), std::type_index(typeid(Twin)));
+  const std::unique_ptr<DataTableBase> table = type->createTable();
+  const auto* own = dynamic_cast<const DataTable<Twin>*>(table.get());
+  ASSERT_NE(own, nullptr);
+  const std::string source = ReadFile(kSources / (std::string(original) + ".txt"));
+  table->ParseData(std::string(name) + ".txt", source);
+  EXPECT_EQ(own->Count(), std::ssize(SplitDataLines(source)));
+}
+
+TEST(BakedTables, TwinsOfTheShopTablesAreClassesOfTheirOwnThatReadTheShopRows) {
+  ExpectTwin<DRTestShopBox>("TestShopBox", "ShopBox");
+  ExpectTwin<DRTest_ShopBox>("Test_ShopBox", "ShopBox");
+  ExpectTwin<DRTestShopBoxQuality>("TestShopBoxQuality", "ShopBoxQuality");
+  ExpectTwin<DRTest_ShopBoxQuality>("Test_ShopBoxQuality", "ShopBoxQuality");
+  ExpectTwin<DRTestShopGroup>("TestShopGroup", "ShopGroup");
+  ExpectTwin<DRTest_ShopGroup>("Test_ShopGroup", "ShopGroup");
 }
 
 }  // namespace

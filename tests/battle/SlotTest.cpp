@@ -250,6 +250,35 @@ TEST_F(AdventureSlot, AnIdleHeroMovesToTheSlotThatChoosesItAndABusyOneStays) {
   EXPECT_FALSE(player.Shows("SelectHeroItem")) << "the busy hero is not offered";
 }
 
+TEST_F(AdventureSlot, APowerGoneBeforeTheFirstStepCallsTheRunOffWithoutAResult) {
+  SetLevel(kAldric, kStrongLevel);
+  OpenBattlePage();
+  Seat(1);
+  TapIn(1, "btn_auto");
+  player.WaitUntil([&] { return SlotOf(1).IsBattle(); }, "the run");
+  SetPower(kAldric, 0);
+  player.Advance(1.5f);
+  EXPECT_FALSE(SlotOf(1).IsBattle());
+  EXPECT_FALSE(ShowsResult(1));
+  EXPECT_FALSE(player.Shows(In(1, "autoImg")));
+  EXPECT_TRUE(player.Shows(In(1, "go_btn")));
+  EXPECT_EQ(Hero(kAldric).state, 0);
+  EXPECT_EQ(Result(1), std::nullopt);
+}
+
+TEST_F(AdventureSlot, TheThirdSlotKeepsItsChapterWhenAHeroIsChosen) {
+  Reach(kAldric, 6);
+  player.QuitAndRestart();
+  OpenBattlePage();
+  // The hero moves from slot to slot; the first two show its furthest chapter.
+  for (const auto& [slot, chapter] : {std::pair{3, 1}, {2, 6}, {1, 6}, {3, 1}}) {
+    Seat(slot);
+    EXPECT_EQ(SlotOf(slot).CharacterId(), kAldric) << slot;
+    EXPECT_EQ(SlotOf(slot).ChapterId(), chapter) << slot;
+    EXPECT_EQ(player.TextOf(In(slot, "text_level")), std::to_string(chapter)) << slot;
+  }
+}
+
 // Each moment of a run at which the game may be killed, in seconds after the go; a negative one kills it with the
 // result shown.
 class KilledDuringARun : public AdventureSlot, public testing::WithParamInterface<float> {};
@@ -282,7 +311,32 @@ TEST_P(KilledDuringARun, PaysTheResultOnceAfterTheRestart) {
   EXPECT_EQ(Hero(kAldric).exp - expBefore, result.Exp);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEachStage, KilledDuringARun, testing::Values(0.5f, 4.0f, 30.0f, -1.0f));
+INSTANTIATE_TEST_SUITE_P(AtEachStage, KilledDuringARun, testing::Values(4.0f, 30.0f, -1.0f));
+
+// A kill while the hero sets out, before the first step has begun: the slot, and seconds after the go.
+class KilledWhileSettingOut : public AdventureSlot, public testing::WithParamInterface<std::pair<int, float>> {};
+
+TEST_P(KilledWhileSettingOut, LeavesNoResultAndCostsNoPower) {
+  const auto [slot, seconds] = GetParam();
+  SetLevel(kAldric, kStrongLevel);
+  OpenBattlePage();
+  Seat(slot);
+  const int power = Hero(kAldric).power;
+  Go(slot);
+  player.Advance(seconds);
+  player.KillAndRestart();
+  OpenBattlePage();
+  EXPECT_FALSE(ShowsResult(slot));
+  EXPECT_EQ(Hero(kAldric).power, power);
+  EXPECT_EQ(Hero(kAldric).state, 0) << "the hero is free";
+  Go(slot);
+  WaitForStep(slot, 1);
+  EXPECT_EQ(Hero(kAldric).power, power - 1) << "the step that began is paid";
+}
+
+INSTANTIATE_TEST_SUITE_P(AdventureAndTower, KilledWhileSettingOut,
+                         testing::Values(std::pair{1, 0.0f}, std::pair{1, 0.3f}, std::pair{1, 0.9f},
+                                         std::pair{0, 0.3f}));
 
 }  // namespace
 }  // namespace Lumenfall

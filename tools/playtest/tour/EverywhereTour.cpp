@@ -121,6 +121,32 @@ LUMENFALL_TOUR(BattlePopups) {
   tour.Shot("BattleEffectAddUIForm");
 }
 
+// The third adventure slot with a hero, and what a retreat leaves in it and in the tower.
+LUMENFALL_TOUR(BattleResults) {
+  TourPlayer::StartAsAPlayer(tour);
+  LevelUp(tour);
+  for (int chapter = 1; chapter <= kChapterWithEveryPage; ++chapter) {
+    GameEntry::Character->SetCharacterChapterData(TourPlayer::kFirstHero, chapter, 1);
+  }
+  // The slots open as the page starts.
+  tour.QuitAndRestart();
+  tour.Tap("BattleTab/m_btnSelect");
+  tour.Advance(0.5f);
+  for (const std::string slot : {"Slot3", "Tower"}) {
+    tour.ScrollTo(slot + "/m_btnSelectHero");
+    tour.Tap(slot + "/m_btnSelectHero");
+    tour.Tap("SelectHeroUIForm/SelectHeroItem[0]");
+    tour.Advance(0.5f);
+    if (slot == "Slot3") tour.Shot("MainView-battle-third-slot");
+    tour.Tap(slot + "/go_btn");
+    tour.Advance(4);
+    tour.Tap(slot + "/btn_break");
+    tour.Shot(slot == "Slot3" ? "MainView-battle-result" : "MainView-battle-tower-result");
+    tour.Tap(slot + "/btn_collect");
+    tour.Advance(0.5f);
+  }
+}
+
 // The designer's box-odds panel, which no screen opens.
 LUMENFALL_TOUR(BoxOdds) {
   TourPlayer::StartAsAPlayer(tour);

@@ -32,7 +32,7 @@ void BattleFinaleView::Start() {
 void BattleFinaleView::Finale(const Result& result) {
   speedImg->SetActive(result.isSpeed);
   title->SetText(result.title);
-  timeText->SetText(Translate("UI/Timer") + fmt::format("{:02}:{:02}", result.minutes, result.seconds));
+  timeText->SetText(Translate(result.timeKey) + fmt::format("{:02}:{:02}", result.minutes, result.seconds));
   Icon->SetSprite(result.heroId > 0 ? HeroHead(result.heroId) : nullptr);
   finaleProgress->SetText(Translate("UI/Explore", result.step, result.length));
   gold_Text->SetText(fmt::format("+{}", result.gold));

@@ -24,6 +24,8 @@ class BattleFinaleView : public Behaviour {
     int minutes = 0;
     int seconds = 0;
     std::string title;
+    // Says what the time is.
+    const char* timeKey = "UI/Timer";
     bool isSpeed = false;
     // 0 outside the tower.
     int towerLayer = 0;

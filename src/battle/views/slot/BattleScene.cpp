@@ -83,7 +83,11 @@ void BattleScene::Restore() {
   if (resultWaits) BattleFinal();
 }
 
-void BattleScene::OnHeroTaken() { StageInfo(HeroChapterCount()); }
+// The third slot keeps the chapter that it shows.
+void BattleScene::OnHeroTaken() {
+  constexpr int kLastSlotToFollowTheHero = 2;
+  if (index <= kLastSlotToFollowTheHero) StageInfo(HeroChapterCount());
+}
 
 void BattleScene::StageInfo(int chapter) {
   if (isBattle || HasResult()) return;

@@ -32,6 +32,7 @@ class BattleScene : public BattleSlot {
   void StartEvent() override;
   void StartBattle(int enemyId) override;
   void OnPowerRanOut() override { SettleGoldAndExp(level); }
+  void OnCalledOff() override { SetAuto(false); }
   void OnSecond() override;
   BattleFinaleView::Result Conclude() override;
   void OnResultShown() override;

@@ -78,8 +78,6 @@ bool BattleSlot::GoBattle() {
   InitBattle();
   m_runClock = InvokeRepeating(1, 1, [this] { OnSecond(); });
   StartBattleFlow();
-  // Stored before the first step so that the power it cost shows as a result after the game is killed.
-  if (isBattle) SetFinalData();
   return true;
 }
 
@@ -91,7 +89,8 @@ void BattleSlot::InitBattle() {
 void BattleSlot::StartBattleFlow() {
   if (!isBattle) return;
   isPass = level >= Length();
-  if (!isPass && GameEntry::Character->DecreateCharacterPower(characterId, 1)) {
+  const CharacterData* hero = GameEntry::Character->Get(characterId);
+  if (!isPass && hero && hero->power > 0) {
     m_stepRoutine.Stop();
     m_stepRoutine = StartRoutine(BattleLoading());
     return;
@@ -104,6 +103,11 @@ Routine BattleSlot::BattleLoading() {
   if (level == 0) {
     Show(Look::Loading);
     co_await WaitSeconds(kSettingOutSeconds);
+  }
+  // The power is paid in the frame that stores the step, so that a kill before it leaves neither a result nor a loss.
+  if (!GameEntry::Character->DecreateCharacterPower(characterId, 1)) {
+    CallOff();
+    co_return;
   }
   Show(Look::Walking);
   levelView->LevelMove();
@@ -199,6 +203,16 @@ void BattleSlot::BattleFinal() {
   battleFinaleView->Finale(result);
   Show(Look::Result);
   OnResultShown();
+}
+
+// Only the setting out can outlast the power that was there at the go; a run without a step leaves no result.
+void BattleSlot::CallOff() {
+  isBattle = false;
+  m_runClock.Stop();
+  Show(Look::Idle);
+  UpdateHeroState();
+  UIExtension::ShowToast("UI/PowerEnough");
+  OnCalledOff();
 }
 
 StatUtil::Parameters BattleSlot::RunReport(bool unlocked) const {

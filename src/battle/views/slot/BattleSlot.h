@@ -76,6 +76,7 @@ class BattleSlot : public Behaviour {
   virtual void StartBattle(int enemyId) = 0;
   virtual void EnemyDie() { StartBattleFlow(); }
   virtual void OnPowerRanOut() {}
+  virtual void OnCalledOff() {}
   virtual void OnSecond() = 0;
   // Records the outcome, and says what the result panel shows.
   virtual BattleFinaleView::Result Conclude() = 0;
@@ -84,6 +85,7 @@ class BattleSlot : public Behaviour {
 
   void StartBattleFlow();
   void BattleFinal();
+  void CallOff();
   // Takes up the stored result; false when none waits.
   bool LoadWaitingResult();
   void SetFinalData();

@@ -70,8 +70,8 @@ void BattleTowerScene::Restore() {
   const bool resultWaits = LoadWaitingResult();
   StageInfo(storedChapter != 0 ? storedChapter : DrawChapter());
   if (!resultWaits) return;
-  isPass = battleFinalData.Gold > 0;
-  nowTowerTime = std::max(kClockSeconds - Saturate(int64_t{battleFinalData.Minutes} * 60 + battleFinalData.Seconds), 0);
+  isPass = battleFinalData.Passed.value_or(battleFinalData.Gold > 0);
+  nowTowerTime = Saturate(kClockSeconds - (int64_t{battleFinalData.Minutes} * 60 + battleFinalData.Seconds));
   BattleFinal();
 }
 
@@ -140,12 +140,18 @@ void BattleTowerScene::InitBattle() {
 }
 
 void BattleTowerScene::OnSecond() {
-  nowTowerTime = std::max(nowTowerTime - 1, 0);
-  text_time->SetText(ClockText(nowTowerTime / 60, nowTowerTime % 60));
+  --nowTowerTime;
+  text_time->SetText(TimeLeft());
+}
+
+// The clock rests at zero, while the time used goes on.
+std::string BattleTowerScene::TimeLeft() const {
+  const int left = std::max(nowTowerTime, 0);
+  return ClockText(left / 60, left % 60);
 }
 
 void BattleTowerScene::OnStepStarted() {
-  const int endTowerTime = kClockSeconds - nowTowerTime;
+  const int endTowerTime = Saturate(int64_t{kClockSeconds} - nowTowerTime);
   battleFinalData.Minutes = endTowerTime / 60;
   battleFinalData.Seconds = endTowerTime % 60;
   ShowStep(Translate("UI/Tower"));
@@ -175,16 +181,18 @@ BattleFinaleView::Result BattleTowerScene::Conclude() {
 
   battleTowerData.Level = std::max(battleTowerData.Level, level);
   battleTowerData.Store();
+  battleFinalData.Passed = isPass;
   if (isPass) {
     battleFinalData.Gold = Layer().Gold;
     battleFinalData.Diamond = Layer().Spar;
   }
-  text_time->SetText(Translate("UI/Timer") + ClockText(nowTowerTime / 60, nowTowerTime % 60));
+  text_time->SetText(Translate("UI/TimeLeft") + TimeLeft());
   text_chapter_info->SetText(LayerName());
   ShowBestStep(battleTowerData.Level);
   return {.gold = battleFinalData.Gold,
           .exp = battleFinalData.Diamond,
           .title = LayerName() + Translate(isPass ? "UI/Pass" : "UI/Fail"),
+          .timeKey = "UI/TimeUsed",
           .towerLayer = chapterId};
 }
 

@@ -34,6 +34,7 @@ class BattleTowerScene : public BattleSlot {
 
   const DRTower& Layer() const;
   std::string LayerName() const;
+  std::string TimeLeft() const;
   // Shows the record's layer with the enemies of this chapter, and stores that.
   void StageInfo(int chapter);
   void RandomTowerBuff();
@@ -53,7 +54,7 @@ class BattleTowerScene : public BattleSlot {
   Handle<Image> imBg;
 
   BattleTowerData battleTowerData;
-  // Seconds left on the clock, which is only shown and ends nothing.
+  // Seconds left on the clock, which is only shown and ends nothing; below 0 once the time is up.
   int nowTowerTime = 0;
 };
 
