@@ -121,11 +121,10 @@ TEST_P(AttackInterval, TheHeroStrikesOnceEachInterval) {
 }
 
 // At 50 steps a second: the countdown of 1 / AtkSpeed, shortened by haste and the speed-up, and the striking step.
-// The pause after a blow, 0.3 s, holds a faster attacker back and is not shortened by haste. A countdown of a whole
-// second in single precision is a hair above zero after its 50 steps, and runs out one step later.
+// The pause after a blow, 0.3 s, holds a faster attacker back and is not shortened by haste.
 INSTANTIATE_TEST_SUITE_P(FixedSteps, AttackInterval,
                          testing::Values(AttackCase{2, 0, false, 26}, AttackCase{2, 0.5f, false, 18},
-                                         AttackCase{2, 0, true, 14}, AttackCase{1, 0, false, 52},
+                                         AttackCase{2, 0, true, 14}, AttackCase{1, 0, false, 51},
                                          AttackCase{5, 0, false, 16}, AttackCase{5, 1, false, 16}));
 
 // The same clock at normal speed, and sped up by a video.
@@ -136,17 +135,14 @@ class FightClockAtSpeed : public FightClock, public testing::WithParamInterface<
   }
   // Steps in a second of battle time.
   int Second() const { return GetParam() ? kStepsPerSecond / 2 : kStepsPerSecond; }
-  // Steps from one tick of a timer to the next, at normal speed or sped up: its countdown, the step that finds it run
-  // out, and one more where single precision leaves the countdown a hair above zero (2 s in 100 or 50 steps, 1 s in
-  // 50; not 1 s in 25).
-  int TickSteps(int normal, int spedUp) const { return GetParam() ? spedUp : normal; }
 };
 
 TEST_P(FightClockAtSpeed, HealthAndManaComeBackEveryTwoSecondsOfBattleTime) {
   Build(hero, {{"Hp", 1000}, {"Mp", 100}, {"HpRecover", 10}, {"MpRecover", 5}});
   hero.Model().Hp = 500;
   hero.Model().Mp = 0;
-  const int period = TickSteps(100 + 2, 50 + 2);
+  // The countdown, and the step that regenerates.
+  const int period = 2 * Second() + 1;
   EXPECT_THAT(Run(3 * period, Regains{hero}), ElementsAre(1, 1 + period, 1 + 2 * period));
   EXPECT_EQ(hero.Model().Hp, 530);
   EXPECT_EQ(hero.Model().Mp, 15);
@@ -162,7 +158,7 @@ TEST_P(FightClockAtSpeed, TheShieldBarShrinksBy2PercentASecondWhileTheShieldStay
     float Read() const { return bar.ShieldValue(); }
     bool Changed(float before) const { return bar.ShieldValue() < before; }
   };
-  const int period = TickSteps(50 + 2, 25 + 1);
+  const int period = Second() + 1;
   EXPECT_THAT(Run(3 * period, Shrinks{bar}), ElementsAre(1, 1 + period, 1 + 2 * period));
   EXPECT_EQ(bar.ShieldValue(), 300 - 3 * 20);
   EXPECT_EQ(hero.Model().Shield(), 300);

@@ -20,10 +20,14 @@ constexpr float RecoverSpeed = 2;
 constexpr float kShieldDecayPeriod = 1;
 constexpr float kShieldDecayShare = 0.02f;
 constexpr float kDeathFadeSeconds = 1;
+// Far below a step, and above what adding up a hundred steps in single precision leaves over.
+constexpr float kTimerTolerance = 1e-4f;
+
+bool RanOut(float timer) { return timer <= kTimerTolerance; }
 
 // Counts a timer down; true, and wound up again, on the step after it ran out.
 bool Elapsed(float& timer, float step, float period) {
-  const bool due = timer <= 0;
+  const bool due = RanOut(timer);
   timer = due ? period : timer - step;
   return due;
 }
@@ -92,7 +96,7 @@ void RoleView::RunClock() {
   const float step = kFixedStep * speed;
   SpeedRatio = 1 + m_model.Haste;
 
-  if (attackGap > 0) {
+  if (!RanOut(attackGap)) {
     attackGap -= kFixedStep * SpeedRatio * speed;
   } else if (m_model.SkillControl.RemainGCD <= 0 && !m_model.BuffControl.IsStunned()) {
     AttackTarget();
