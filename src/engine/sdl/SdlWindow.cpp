@@ -22,6 +22,8 @@ using FrameClock = std::chrono::steady_clock;
 constexpr std::chrono::nanoseconds kShortestFrame(1'000'000'000 / 60 + 1);
 // While minimised; it only bounds how long a signal to end can go unnoticed.
 constexpr int kIdleWaitMilliseconds = 500;
+// While nothing on screen changes, a frame comes only once in this many, unless an event comes first.
+constexpr int kStillFrameSpacing = 4;
 // A wall clock that ran on this much further than the program's own, which stops while the machine sleeps.
 constexpr double kSleptSeconds = 3;
 constexpr float kDesktopShare = 0.92f;
@@ -412,6 +414,11 @@ struct SdlWindow::State {
     }
   }
 
+  static void WaitForEvent(FrameClock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - FrameClock::now()).count();
+    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+  }
+
   // A fast mouse reports many moves a frame, and only the last of a run matters. A release ends the round, so that
   // every tap is followed by a frame before the next one is seen.
   void TakeEvents(Engine& engine) {
@@ -477,9 +484,11 @@ void SdlWindow::Run(Engine& engine) {
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
     if (!engine.HasFocus()) continue;
     engine.Step(elapsed.count());
-    Present(engine);
+    const bool shown = Present(engine);
     due = std::max(due + kShortestFrame, now);
     std::this_thread::sleep_until(due);
+    // While nothing changes, frames come further apart; the pointer, a key or the window brings the next one at once.
+    if (!shown) m_state->WaitForEvent(now + kStillFrameSpacing * kShortestFrame);
   }
   engine.SetFocus(false);
 }
