@@ -21,7 +21,7 @@ using FrameClock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds kShortestFrame(1'000'000'000 / 60 + 1);
 // While minimised; it only bounds how long a signal to end can go unnoticed.
-constexpr int kIdleWaitMilliseconds = 500;
+constexpr std::chrono::milliseconds kIdleWait(500);
 // While nothing on screen changes, a frame comes only once in this many, unless an event comes first.
 constexpr int kStillFrameSpacing = 4;
 // A wall clock that ran on this much further than the program's own, which stops while the machine sleeps.
@@ -423,7 +423,7 @@ struct SdlWindow::State {
   // every tap is followed by a frame before the next one is seen.
   void TakeEvents(Engine& engine) {
     SDL_Event event, next;
-    if (!engine.HasFocus()) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+    if (!engine.HasFocus()) WaitForEvent(FrameClock::now() + kIdleWait);
     while (SDL_PollEvent(&event)) {
       const bool superseded = event.type == SDL_MOUSEMOTION &&
                               SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&

@@ -157,22 +157,26 @@ class BenchPlayer : public TestPlayer {
   void StartTiming() {
     FrameTimes.clear();
     DrawTimes.clear();
+    ShownFrameTimes.clear();
     m_last = Stopwatch::now();
   }
 
   bool drawing = false;
   std::vector<double> FrameTimes;
   std::vector<double> DrawTimes;
+  // Of the frames in which something changed, so that the window showed them.
+  std::vector<double> ShownFrameTimes;
 
  private:
   void AfterFrame() override {
     if (!drawing || !m_window) return;
     const auto before = Stopwatch::now();
-    m_window->Present(GetGame().GetEngine());
+    const bool shown = m_window->Present(GetGame().GetEngine());
     m_window->Finish();
     const auto now = Stopwatch::now();
     DrawTimes.push_back(Seconds(now - before).count());
     FrameTimes.push_back(Seconds(now - std::exchange(m_last, now)).count());
+    if (shown) ShownFrameTimes.push_back(FrameTimes.back());
   }
 
   std::unique_ptr<SdlWindow> m_window;
@@ -233,6 +237,9 @@ void MeasureDrawing(BenchPlayer& player, const BenchOptions& options, nlohmann::
   report["game_p99_frame"] = Percentile(player.FrameTimes, 0.99);
   report["game_median_draw"] = Median(player.DrawTimes);
   report["game_p99_draw"] = Percentile(player.DrawTimes, 0.99);
+  report["game_unchanged_frames"] = player.FrameTimes.size() - player.ShownFrameTimes.size();
+  report["game_median_shown_frame"] = Median(player.ShownFrameTimes);
+  report["game_p99_shown_frame"] = Percentile(player.ShownFrameTimes, 0.99);
 }
 
 void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {
