@@ -287,7 +287,9 @@ void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {
   const double hourTen = ResidentMemory();
 
   report["frame_ratio"] = report["game_median_frame"].get<double>() / bare.at("median_frame").get<double>();
-  report["hitch_ratio"] = report["game_p99_frame"].get<double>() / report["game_median_frame"].get<double>();
+  // Of the frames shown: one in which nothing changed shows nothing and costs far less, and no hitch can be seen in it.
+  report["hitch_ratio"] =
+      report["game_p99_shown_frame"].get<double>() / report["game_median_shown_frame"].get<double>();
   report["start_ratio"] = start.count() / bare.at("first_frame").get<double>();
   report["memory_ratio"] = memory / bare.at("memory").get<double>();
   report["sim_speed"] = simSpeed;
