@@ -324,5 +324,38 @@ TEST_F(Widgets, AFrameDrawnInPartsMatchesOneDrawnWhole) {
   }
 }
 
+// A window that shows nothing new leaves what it shows; a change, a picture taken in between, or a machine that slept
+// (its wall clock ran on while the program stood still) has the frame shown again, and right.
+TEST_F(Widgets, AStillFrameIsShownOnce) {
+  SdlWindow window(world.engine.Screen());
+  const auto shows = [&] {
+    player.Frames();
+    return window.Present(world.engine);
+  };
+  EXPECT_TRUE(shows());
+  EXPECT_FALSE(shows());
+  EXPECT_FALSE(shows());
+  player.Find("Title").Require<Text>().SetText("Changed");
+  EXPECT_TRUE(shows());
+  EXPECT_FALSE(shows());
+  Node& page = SceneRoot().Child(0);
+  page.SetSnapsToPixels(true);
+  page.SetLocalPosition(page.LocalPosition() + Vec2{-40, 0});
+  EXPECT_TRUE(shows());
+  EXPECT_FALSE(shows());
+
+  player.Find("Title").Require<Text>().SetText("Drawn for a picture");
+  player.Frames();
+  window.TakePicture(world.engine);
+  EXPECT_TRUE(window.Present(world.engine));
+  EXPECT_FALSE(shows());
+
+  world.clock.Advance(3600);
+  EXPECT_TRUE(shows());
+  EXPECT_EQ(DifferenceOf(window.TakePicture(world.engine), SdlWindow(world.engine.Screen()).TakePicture(world.engine)),
+            "");
+  EXPECT_FALSE(shows());
+}
+
 }  // namespace
 }  // namespace Lumenfall

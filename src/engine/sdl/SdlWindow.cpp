@@ -21,7 +21,11 @@ using FrameClock = std::chrono::steady_clock;
 
 constexpr std::chrono::nanoseconds kShortestFrame(1'000'000'000 / 60 + 1);
 // While minimised; it only bounds how long a signal to end can go unnoticed.
-constexpr int kIdleWaitMilliseconds = 500;
+constexpr std::chrono::milliseconds kIdleWait(500);
+// While nothing on screen changes, a frame comes only once in this many, unless an event comes first.
+constexpr int kStillFrameSpacing = 4;
+// A wall clock that ran on this much further than the program's own, which stops while the machine sleeps.
+constexpr double kSleptSeconds = 3;
 constexpr float kDesktopShare = 0.92f;
 constexpr SDL_Color kSurround{0x14, 0x0d, 0x1d, 0xff};
 
@@ -108,8 +112,9 @@ struct SdlWindow::State {
     return WorldToPixels(engine, size).Invert({x + 0.5f, y + 0.5f});
   }
 
-  // The frame is kept in a texture of its own, so that only what changed since the last one is drawn again.
-  void Draw(Engine& engine) {
+  // The frame is kept in a texture of its own, so that only what changed since the last one is drawn again. Whether
+  // anything did.
+  bool Draw(Engine& engine) {
     textures.Trim();
     const PixelSize area = Pixels();
     painter.Paint(engine.Root(), WorldToPixels(engine, area));
@@ -121,6 +126,7 @@ struct SdlWindow::State {
       frameKept = false;
       start = {};
     }
+    if (frameKept && blocks.empty() && !damage.Moved()) return false;
     if (frameKept && damage.Moved()) {
       const Damage::Move& move = *damage.Moved();
       if (move.everything) {
@@ -138,8 +144,34 @@ struct SdlWindow::State {
     }
     frameKept = true;
     SDL_SetRenderTarget(renderer.get(), nullptr);
-    const PixelRect everything{0, 0, area.width, area.height};
+    return true;
+  }
+
+  // Into the window's own pixels, which are not kept once shown.
+  void CopyWholeFrame() {
+    const PixelRect everything{0, 0, frameSize.width, frameSize.height};
     CopyFrame(everything, everything);
+  }
+
+  // After the machine slept, textures may have lost what they held, without a word from the driver: everything is
+  // made again.
+  void CheckForSleep(const Engine& engine) {
+    const auto wall = engine.GetPlatform().clock.Now();
+    const auto steady = FrameClock::now();
+    if (lastPresent) {
+      const std::chrono::duration<double> wallGap = wall - lastPresent->wall;
+      const std::chrono::duration<double> steadyGap = steady - lastPresent->steady;
+      if (std::abs(wallGap.count() - steadyGap.count()) > kSleptSeconds) Reset();
+    }
+    lastPresent = {wall, steady};
+  }
+
+  void Reset() {
+    textures.Clear();
+    frame.reset();
+    spare.reset();
+    underCount = 0;
+    showDue = true;
   }
 
   // Into the present target, the kept frame's pixels of `from` to `to`, of the same size.
@@ -353,17 +385,17 @@ struct SdlWindow::State {
         closed = true;
         break;
       case SDL_WINDOWEVENT:
+        // Uncovered, shown, restored, resized or moved to another display: what the window showed may be gone.
+        showDue = true;
         engine.SetFocus(!(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)));
         break;
       case SDL_RENDER_DEVICE_RESET:
-        textures.Clear();
-        frame.reset();
-        spare.reset();
-        underCount = 0;
+        Reset();
         break;
       case SDL_RENDER_TARGETS_RESET:
         frameKept = false;
         underCount = 0;
+        showDue = true;
         break;
       case SDL_MOUSEMOTION:
       case SDL_MOUSEWHEEL:
@@ -382,11 +414,16 @@ struct SdlWindow::State {
     }
   }
 
+  static void WaitForEvent(FrameClock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - FrameClock::now()).count();
+    if (left > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left));
+  }
+
   // A fast mouse reports many moves a frame, and only the last of a run matters. A release ends the round, so that
   // every tap is followed by a frame before the next one is seen.
   void TakeEvents(Engine& engine) {
     SDL_Event event, next;
-    if (!engine.HasFocus()) SDL_WaitEventTimeout(nullptr, kIdleWaitMilliseconds);
+    if (!engine.HasFocus()) WaitForEvent(FrameClock::now() + kIdleWait);
     while (SDL_PollEvent(&event)) {
       const bool superseded = event.type == SDL_MOUSEMOTION &&
                               SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
@@ -415,6 +452,13 @@ struct SdlWindow::State {
     int y = 0;
   } start;
   bool frameKept = false;
+  // The window must show the frame again, even if it did not change.
+  bool showDue = true;
+  struct Presented {
+    DateTime wall;
+    FrameClock::time_point steady;
+  };
+  std::optional<Presented> lastPresent;
   std::vector<int> chosen;
   DesktopClipboard clipboard;
   Vec2 lastPointer;
@@ -440,16 +484,22 @@ void SdlWindow::Run(Engine& engine) {
     const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
     if (!engine.HasFocus()) continue;
     engine.Step(elapsed.count());
-    Present(engine);
+    const bool shown = Present(engine);
     due = std::max(due + kShortestFrame, now);
     std::this_thread::sleep_until(due);
+    // While nothing changes, frames come further apart; the pointer, a key or the window brings the next one at once.
+    if (!shown) m_state->WaitForEvent(now + kStillFrameSpacing * kShortestFrame);
   }
   engine.SetFocus(false);
 }
 
-void SdlWindow::Present(Engine& engine) {
-  m_state->Draw(engine);
+bool SdlWindow::Present(Engine& engine) {
+  m_state->CheckForSleep(engine);
+  if (!m_state->Draw(engine) && !m_state->showDue) return false;
+  m_state->CopyWholeFrame();
   SDL_RenderPresent(m_state->renderer.get());
+  m_state->showDue = false;
+  return true;
 }
 
 void SdlWindow::Finish() {
@@ -460,7 +510,9 @@ void SdlWindow::Finish() {
 }
 
 Bitmap SdlWindow::TakePicture(Engine& engine) {
-  m_state->Draw(engine);
+  // A frame drawn here is not shown, so the next one must be.
+  if (m_state->Draw(engine)) m_state->showDue = true;
+  m_state->CopyWholeFrame();
   const auto [width, height] = Size();
   Bitmap picture{width, height, std::vector<uint8_t>(size_t{4} * width * height)};
   if (SDL_RenderReadPixels(m_state->renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),

@@ -24,8 +24,9 @@ class SdlWindow {
   // Plays until the window is closed or the process is told to end. Focus has been lost by the time it returns.
   void Run(Engine& engine);
 
-  // Draws the scene as it stands and shows it.
-  void Present(Engine& engine);
+  // Draws the scene as it stands and shows it, unless nothing changed and the window still shows the last frame:
+  // whether it showed one.
+  bool Present(Engine& engine);
   // Waits until what was shown last is really drawn. A driver may draw behind the program's back, and run far behind.
   void Finish();
   // Draws it into a PNG file in place of showing it.

@@ -21,6 +21,7 @@
 #include "playtest/Saves.h"
 #include "playtest/TestPlayer.h"
 #include "playtest/commands/Command.h"
+#include "playtest/commands/StillWindows.h"
 #include "shell/GameEntry.h"
 #include "state/character/CharacterComponent.h"
 #include "state/property/PropertyComponent.h"
@@ -46,7 +47,6 @@ constexpr double kHour = 3600;
 // Between page changes while the frames are timed.
 constexpr int kFramesOnAPage = 90;
 constexpr std::array kTabs{"Shop", "Heroes", "Storage", "Furnace", "Battle"};
-constexpr const char* kBackdrop = "/Assets/Project/UI/Textures/bgguan/back_1.png";
 constexpr const char* kSprite = "/Assets/Project/UI/Textures/icon/window.png";
 
 struct BenchOptions {
@@ -55,6 +55,11 @@ struct BenchOptions {
   double hours = 10;
   double simulatedSeconds = 120;
   bool bareOnly = false;
+  double windowSeconds = 10;
+  // For the processes that the window figures measure.
+  bool bareStill = false;
+  std::string windowPage;
+  std::string dataDir;
 };
 
 double Median(std::vector<double> values) {
@@ -94,7 +99,7 @@ nlohmann::ordered_json BareWindow(const BenchOptions& options) {
                                         kScreen.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   const std::string assets = LUMENFALL_ASSET_DIR;
-  SDL_Texture* backdrop = renderer ? IMG_LoadTexture(renderer, (assets + kBackdrop).c_str()) : nullptr;
+  SDL_Texture* backdrop = renderer ? IMG_LoadTexture(renderer, (assets + kBenchBackdrop).c_str()) : nullptr;
   SDL_Texture* sprite = renderer ? IMG_LoadTexture(renderer, (assets + kSprite).c_str()) : nullptr;
   if (!backdrop || !sprite) throw PlaytestFailure(std::string("The bare window cannot draw: ") + SDL_GetError());
 
@@ -152,22 +157,26 @@ class BenchPlayer : public TestPlayer {
   void StartTiming() {
     FrameTimes.clear();
     DrawTimes.clear();
+    ShownFrameTimes.clear();
     m_last = Stopwatch::now();
   }
 
   bool drawing = false;
   std::vector<double> FrameTimes;
   std::vector<double> DrawTimes;
+  // Of the frames in which something changed, so that the window showed them.
+  std::vector<double> ShownFrameTimes;
 
  private:
   void AfterFrame() override {
     if (!drawing || !m_window) return;
     const auto before = Stopwatch::now();
-    m_window->Present(GetGame().GetEngine());
+    const bool shown = m_window->Present(GetGame().GetEngine());
     m_window->Finish();
     const auto now = Stopwatch::now();
     DrawTimes.push_back(Seconds(now - before).count());
     FrameTimes.push_back(Seconds(now - std::exchange(m_last, now)).count());
+    if (shown) ShownFrameTimes.push_back(FrameTimes.back());
   }
 
   std::unique_ptr<SdlWindow> m_window;
@@ -228,6 +237,9 @@ void MeasureDrawing(BenchPlayer& player, const BenchOptions& options, nlohmann::
   report["game_p99_frame"] = Percentile(player.FrameTimes, 0.99);
   report["game_median_draw"] = Median(player.DrawTimes);
   report["game_p99_draw"] = Percentile(player.DrawTimes, 0.99);
+  report["game_unchanged_frames"] = player.FrameTimes.size() - player.ShownFrameTimes.size();
+  report["game_median_shown_frame"] = Median(player.ShownFrameTimes);
+  report["game_p99_shown_frame"] = Percentile(player.ShownFrameTimes, 0.99);
 }
 
 void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {
@@ -235,6 +247,8 @@ void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {
     report["bare"] = BareWindow(options);
     return;
   }
+  if (options.bareStill) return RunBareStillWindow();
+  if (!options.windowPage.empty()) return RunGameWindow(options.dataDir, options.windowPage);
   const nlohmann::ordered_json bare = BareWindowApart(options);
   report["bare"] = bare;
 
@@ -273,7 +287,9 @@ void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {
   const double hourTen = ResidentMemory();
 
   report["frame_ratio"] = report["game_median_frame"].get<double>() / bare.at("median_frame").get<double>();
-  report["hitch_ratio"] = report["game_p99_frame"].get<double>() / report["game_median_frame"].get<double>();
+  // Of the frames shown: one in which nothing changed shows nothing and costs far less, and no hitch can be seen in it.
+  report["hitch_ratio"] =
+      report["game_p99_shown_frame"].get<double>() / report["game_median_shown_frame"].get<double>();
   report["start_ratio"] = start.count() / bare.at("first_frame").get<double>();
   report["memory_ratio"] = memory / bare.at("memory").get<double>();
   report["sim_speed"] = simSpeed;
@@ -281,6 +297,12 @@ void RunBench(const BenchOptions& options, nlohmann::ordered_json& report) {
   report["memory_hour_1"] = hourOne;
   report["memory_last_hour"] = hourTen;
   report["gold_won_while_fighting"] = GameEntry::Property->GetGold() - goldBefore;
+
+  if (options.windowSeconds <= 0) return;
+  const nlohmann::ordered_json windows = MeasureStillWindows(options.windowSeconds);
+  report["windows"] = windows;
+  report["still_cpu_ratio"] = windows.at("still_cpu").get<double>() / windows.at("bare_cpu").get<double>();
+  report["countdown_cpu_ratio"] = windows.at("countdown_cpu").get<double>() / windows.at("bare_cpu").get<double>();
 }
 
 }  // namespace
@@ -297,7 +319,14 @@ Command BenchCommand(CLI::App& app) {
   app.add_option("--sim-seconds", options->simulatedSeconds, "Game seconds played undrawn to time the simulation")
       ->capture_default_str()
       ->check(CLI::Range(1.0, 3600.0));
+  app.add_option("--window-seconds", options->windowSeconds,
+                 "Seconds over which real windows' CPU is counted while nothing moves; 0 leaves them out")
+      ->capture_default_str()
+      ->check(CLI::Range(0.0, 600.0));
   app.add_flag("--bare", options->bareOnly, "Only the bare window")->group("");
+  app.add_flag("--bare-still", options->bareStill, "Only a bare real window that shows one texture")->group("");
+  app.add_option("--window-page", options->windowPage, "Only the game in a real window, on this page")->group("");
+  app.add_option("--data-dir", options->dataDir, "The save of the game in a real window")->group("");
   return [options](nlohmann::ordered_json& report) { RunBench(*options, report); };
 }
 
