@@ -11,6 +11,7 @@
 #include "shell/GameEntry.h"
 #include "shell/messages/BagMessages.h"
 #include "shell/messages/MainViewMessages.h"
+#include "state/PiecePlaces.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
@@ -26,6 +27,7 @@ namespace Lumenfall {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr int kHero = 1;
 constexpr int kSword = 10101001;
@@ -185,6 +187,27 @@ TEST_F(StoragePage, ATopQualityPieceAsksFirstAndCancellingKeepsIt) {
   player.Tap("BreakTipUIForm/Close");
   EXPECT_THAT(BagRecord(1), ElementsAre(piece));
   EXPECT_EQ(GameEntry::Property->GetGem(), diamonds);
+}
+
+TEST_F(StoragePage, APieceThatLeftTheBagWhileTheConfirmationWasOpenIsNeitherDismantledNorPaidFor) {
+  const int64_t top = GivePiece(kTopQualitySword);
+  const int64_t plain = GivePiece();
+  const int worth = GameEntry::Equip->GetBreakDiamond(*GameEntry::Equip->GetEquip(plain));
+  const int diamonds = GameEntry::Property->GetGem();
+  player.Tap("StorageView/BagPanel/Break");
+  player.Tap(BagCell(0));
+  player.Tap(BagCell(1));
+  player.Tap("StorageView/BagPanel/Break");
+  player.WaitFor("BreakTipUIForm/m_btnConfirm");
+  // Stored meanwhile.
+  GameEntry::Bag->RemoveEquip(top);
+  GameEntry::MyStroage->AddEquip(top);
+  player.Tap("BreakTipUIForm/m_btnConfirm");
+  EXPECT_NE(GameEntry::Equip->GetEquip(top), nullptr);
+  EXPECT_TRUE(GameEntry::MyStroage->HasEquip(top));
+  EXPECT_EQ(GameEntry::Equip->GetEquip(plain), nullptr);
+  EXPECT_EQ(GameEntry::Property->GetGem(), diamonds + worth);
+  EXPECT_THAT(CheckPiecePlaces(*GameEntry::Setting), IsEmpty());
 }
 
 TEST_F(StoragePage, TheMaskAndTheCancelButtonEndDismantleModeWithoutDismantling) {
