@@ -46,8 +46,7 @@ constexpr std::array<const char*, 8> kMalformedReplies{"",          "garbage", "
                                                        "3#99#x###", "3#1#",    "#####", "3#1#Video###extra#"};
 // What the game logs as an error when it refuses a move, as it should: a garbled advert answer, and moving a piece
 // into a bag or a storage that is full.
-constexpr std::array kLoggedRefusals{"Malformed advert reply", "EquipPropertyView: the bag is full",
-                                     "EquipPropertyView: the storage is full"};
+constexpr std::array kLoggedRefusals{"Malformed advert reply", "背包满了", "仓库满了"};
 constexpr int kSettlingFrames = 3;
 constexpr float kMostWait = 4;
 
