@@ -103,6 +103,42 @@ TEST_F(StoragePage, DropsOnAFilledCellOfTheOtherSideTakeTheFirstFreeOne) {
   EXPECT_EQ(Shown(StorageCell(1)), carried);
 }
 
+TEST_F(StoragePage, AMoveThatTheRecordsRefuseLeavesThePieceWhereItWas) {
+  // Each side in turn holds a piece in a cell that the screens show empty, as only its leaving was announced.
+  {
+    SCOPED_TRACE("the bag's record fills the cell");
+    const int64_t stored = StorePiece(2);
+    const int64_t hidden = GivePiece();
+    GameEntry::Bag->RemoveEquip(hidden);
+    GameEntry::Bag->AddEquip(hidden);
+    player.Frames(3);
+    ASSERT_EQ(Shown(BagCell(0)), 0);
+    player.Drag(StorageCell(2) + "/EquipItemView", BagCell(0));
+    EXPECT_EQ(Stored(2), stored);
+    EXPECT_THAT(BagRecord(1), ElementsAre(hidden));
+    EXPECT_EQ(Shown(StorageCell(2)), stored);
+    EXPECT_EQ(Shown(BagCell(0)), hidden);
+    EXPECT_THAT(CheckPiecePlaces(*GameEntry::Setting), IsEmpty());
+  }
+  {
+    SCOPED_TRACE("the storage's record fills the cell");
+    const int64_t hidden = GivePiece();
+    GameEntry::Bag->RemoveEquip(hidden);
+    GameEntry::MyStroage->AddEquip(5, hidden);
+    player.Frames(3);
+    ASSERT_EQ(Shown(StorageCell(5)), 0);
+    const int64_t carried = GivePiece();
+    const std::vector<int64_t> bag = BagRecord(2);
+    const int cell = static_cast<int>(std::ranges::find(bag, carried) - bag.begin());
+    player.Drag(BagCell(cell) + "/EquipItemView", StorageCell(5));
+    EXPECT_EQ(Stored(5), hidden);
+    EXPECT_EQ(BagRecord(2).at(cell), carried);
+    EXPECT_EQ(Shown(BagCell(cell)), carried);
+    EXPECT_EQ(Shown(StorageCell(5)), hidden);
+    EXPECT_THAT(CheckPiecePlaces(*GameEntry::Setting), IsEmpty());
+  }
+}
+
 TEST_F(StoragePage, PiecesChangePlacesWithinTheBagAndWithinStorage) {
   const int64_t first = GivePiece();
   const int64_t second = GivePiece();
