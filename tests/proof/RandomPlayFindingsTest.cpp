@@ -6,6 +6,8 @@
 #include "shell/GameEntry.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
+#include "ui/equip/EquipItemView.h"
+#include "ui/slots/Slot.h"
 
 namespace Lumenfall {
 namespace {
@@ -19,12 +21,20 @@ TEST(RandomPlay, APieceWornBeforeAnyHeroIsHiredStaysInTheBag) {
   ASSERT_TRUE(GameEntry::Character->GetAllCharacterId().empty());
   const int64_t sword = GameEntry::Bag->AddEquip(kShortsword, 1);
   player.Frames(2);
+  const auto shown = [&player](std::string_view cell) {
+    const EquipRef piece = EquipItemView::PieceOf(player.Find(cell).Require<Slot>().GetItem());
+    return piece ? piece->Id : 0;
+  };
 
   player.Tap("TavernView/BagSlot/EquipItemView");
-  player.WaitFor("EquipPropertyView/btn_equip");
-  player.Tap("EquipPropertyView/btn_equip");
-  player.Advance(0.5f);
+  player.WaitFor("EquipPropertyView/Tapped");
+  EXPECT_FALSE(player.Shows("EquipPropertyView/btn_equip")) << "nobody to wear it";
+  // A wear asked for all the same, as by a popup that was open before.
+  player.Find("TavernView/BagSlot/EquipItemView").Require<EquipItemView>().OnTakeOn();
+  player.Frames(3);
   EXPECT_TRUE(GameEntry::Bag->HasEquipment(sword));
+  EXPECT_EQ(shown("TavernView/Body/MAIN"), 0);
+  EXPECT_EQ(shown("TavernView/BagSlot"), sword);
 }
 
 }  // namespace

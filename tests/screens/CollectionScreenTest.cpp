@@ -5,6 +5,8 @@
 #include "state/bag/BagComponent.h"
 #include "state/equipment/EquipmentComponent.h"
 #include "state/reward/AwardLedger.h"
+#include "ui/equip/EquipItemView.h"
+#include "ui/slots/Slot.h"
 
 namespace Lumenfall {
 namespace {
@@ -105,6 +107,21 @@ TEST_F(CollectionBookForm, AnAwardIsReRolledOnceIntoATopPieceOfItsLevel) {
 
   KillAndRestart();
   EXPECT_TRUE(InBag(rolled));
+  EXPECT_THAT(Misplaced(), IsEmpty());
+}
+
+TEST_F(CollectionBookForm, AReRollThatCannotMakeItsPieceLeavesTheAwardInItsCellOnScreenToo) {
+  const int64_t old = Award(kDawnbringer, 20);
+  // Of a level that the tables no longer make, as from an older save.
+  GameEntry::Equip->GetEquip(old)->Level = 15;
+  player.AllowError("no MainAttribute row");
+  player.Tap("AwardUIForm/randomEquip");
+  player.WaitFor("RefreshEquipmentUIForm/Accept");
+  player.Tap("RefreshEquipmentUIForm/Accept");
+  player.Advance(1);
+  EXPECT_FALSE(player.Shows("RefreshEquipmentUIForm"));
+  EXPECT_EQ(BagIds().at(0), old);
+  EXPECT_EQ(EquipItemView::PieceOf(player.Find(BagCell(0)).Require<Slot>().GetItem()), GameEntry::Equip->GetEquip(old));
   EXPECT_THAT(Misplaced(), IsEmpty());
 }
 

@@ -69,6 +69,18 @@ TEST_F(Equipment, APieceIsWornByDragAndTakenOffByButtonAndTheTotalsFollow) {
   EXPECT_EQ(Totals(), dressed);
 }
 
+TEST_F(Equipment, TakingOffIntoAFullBagSaysSoAndKeepsThePopupOpen) {
+  const int64_t sword = player.GivePiece(kShortsword, kFirstLevel);
+  player.Drag("BagSlot/EquipItemView", "Body/MAIN");
+  while (GameEntry::Bag->HasEmptyGrid()) GameEntry::Bag->AddEquip(kSabre, kFirstLevel);
+  player.Frames(2);
+  OpenDetailOf("Body/MAIN");
+  player.Tap("EquipPropertyView/btn_equip");
+  EXPECT_EQ(player.TextOf("TipUIForm"), "Your bag is full. Dismantle or store something first.");
+  EXPECT_TRUE(player.Shows("EquipPropertyView"));
+  EXPECT_EQ(player.Worn(kAldric, EquipType::MAIN), sword);
+}
+
 TEST_F(Equipment, ABagPieceIsComparedWithTheOneWornInItsPlace) {
   player.GivePiece(kShortsword, kFirstLevel);
   OpenDetailOf("BagSlot");
@@ -105,13 +117,31 @@ TEST_F(Equipment, APieceAboveTheHerosLevelStaysInTheBag) {
   EXPECT_EQ(player.Worn(kAldric, EquipType::MAIN), sword);
 }
 
-TEST_F(Equipment, APieceGoesToTheStorageAndBackAsItselfUnlessTheBagIsFull) {
+TEST_F(Equipment, APieceGoesToTheStorageAndBackAsItselfUnlessTheOtherSideIsFull) {
   const int64_t sword = player.GivePiece(kShortsword, kFirstLevel);
   GameEntry::Equip->EquipUpStar(sword);
   const EquipModel before = *GameEntry::Equip->GetEquip(sword);
 
+  // A full storage keeps it in the bag.
+  std::vector<int64_t> stored;
+  for (int64_t extra = player.GivePiece(kSabre, kFirstLevel); GameEntry::MyStroage->AddEquip(extra);
+       extra = player.GivePiece(kSabre, kFirstLevel)) {
+    GameEntry::Bag->RemoveEquip(extra);
+    stored.push_back(extra);
+  }
   OpenDetail(sword, EquipmentContainerType::Bag | EquipmentContainerType::StroageBag);
   EXPECT_FALSE(player.Shows("EquipPropertyView/btn_equip")) << "the storage page's bag only stores";
+  player.AllowError("仓库满了");
+  player.Tap("EquipPropertyView/m_btnAddStroage");
+  EXPECT_TRUE(player.Shows("EquipPropertyView")) << "a full storage keeps the popup open";
+  EXPECT_TRUE(GameEntry::Bag->HasEquipment(sword));
+  EXPECT_FALSE(GameEntry::MyStroage->HasEquip(sword));
+
+  player.TapAt({-360, 640});  // the dim around the sheets
+  player.Frames(30);
+  GameEntry::MyStroage->RemoveEquip(stored.back());
+  GameEntry::Equip->RemoveEquip(stored.back());
+  OpenDetail(sword, EquipmentContainerType::Bag | EquipmentContainerType::StroageBag);
   player.Tap("EquipPropertyView/m_btnAddStroage");
   EXPECT_TRUE(GameEntry::MyStroage->HasEquip(sword));
   EXPECT_FALSE(GameEntry::Bag->HasEquipment(sword));
@@ -120,7 +150,7 @@ TEST_F(Equipment, APieceGoesToTheStorageAndBackAsItselfUnlessTheBagIsFull) {
   while (GameEntry::Bag->HasEmptyGrid()) filling.push_back(GameEntry::Bag->AddEquip(kSabre, kFirstLevel));
   player.Frames(2);
   OpenDetail(sword, EquipmentContainerType::Stroage);
-  player.AllowError("EquipPropertyView: the bag is full");
+  player.AllowError("背包满了");
   player.Tap("EquipPropertyView/m_btnRemoveStroage");
   EXPECT_TRUE(player.Shows("EquipPropertyView")) << "a full bag keeps the popup open";
   EXPECT_TRUE(GameEntry::MyStroage->HasEquip(sword));

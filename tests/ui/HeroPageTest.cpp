@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "framework/event/EventComponent.h"
+#include "framework/save/SettingComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/messages/BagMessages.h"
 #include "shell/messages/FurnaceMessages.h"
+#include "state/PiecePlaces.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
@@ -17,6 +19,7 @@ namespace Lumenfall {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr int kHero = 1;
 constexpr int kSword = 10101001;
@@ -82,6 +85,45 @@ TEST_F(HeroPage, APieceAboveTheHerosLevelStaysInTheBag) {
   EXPECT_EQ(Worn(), 0);
   EXPECT_EQ(InBag(0), piece);
   EXPECT_EQ(Shown(BagCell(0)), piece);
+}
+
+TEST_F(HeroPage, ATakeOffThatTheBagsRecordRefusesLeavesThePieceWorn) {
+  Hire();
+  // Taken off by a drag onto the cell, or by the detail popup's button, which chooses the first cell that looks free.
+  for (const bool byButton : {false, true}) {
+    SCOPED_TRACE(byButton ? "by the button" : "by a drag");
+    const int64_t worn = GivePiece();
+    player.Drag(BagCell(0) + "/EquipItemView", kMainHand);
+    ASSERT_EQ(Worn(), worn);
+    const int64_t other = GivePiece();
+    // What a re-roll that could not make its piece did: only the leaving is announced, so cell 0 looks empty.
+    GameEntry::Bag->RemoveEquip(other);
+    GameEntry::Bag->AddEquip(other);
+    player.Frames(3);
+    ASSERT_EQ(Shown(BagCell(0)), 0);
+
+    if (byButton) {
+      player.Tap(std::string(kMainHand) + "/EquipItemView");
+      player.WaitFor("EquipPropertyView/btn_equip");
+      player.Tap("EquipPropertyView/btn_equip");
+      player.Advance(0.5f);
+    } else {
+      player.Drag(std::string(kMainHand) + "/EquipItemView", BagCell(0));
+    }
+    EXPECT_EQ(Worn(), worn);
+    EXPECT_EQ(InBag(0), other);
+    EXPECT_EQ(Shown(kMainHand), worn);
+    EXPECT_EQ(Shown(BagCell(0)), other);
+    EXPECT_THAT(CheckPiecePlaces(*GameEntry::Setting), IsEmpty());
+    // Now that the screens show the truth, the piece comes off into a cell that is free.
+    player.Drag(std::string(kMainHand) + "/EquipItemView", BagCell(1));
+    EXPECT_EQ(Worn(), 0);
+    EXPECT_EQ(InBag(1), worn);
+    GameEntry::Character->ReplaceEquip(kHero, EquipType::MAIN, 0);
+    GameEntry::Bag->RemoveEquip(std::vector{worn, other});
+    GameEntry::Equip->RemoveEquip(std::vector{worn, other});
+    player.Frames(3);
+  }
 }
 
 TEST_F(HeroPage, TheBagMarksPiecesThatBeatTheWornOneAndGreysThoseTooHighToWear) {

@@ -11,6 +11,7 @@
 #include "shell/GameEntry.h"
 #include "shell/messages/BagMessages.h"
 #include "shell/messages/MainViewMessages.h"
+#include "state/PiecePlaces.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
@@ -26,6 +27,7 @@ namespace Lumenfall {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 constexpr int kHero = 1;
 constexpr int kSword = 10101001;
@@ -99,6 +101,42 @@ TEST_F(StoragePage, DropsOnAFilledCellOfTheOtherSideTakeTheFirstFreeOne) {
   EXPECT_EQ(Stored(1), carried);
   EXPECT_EQ(Shown(StorageCell(0)), stored);
   EXPECT_EQ(Shown(StorageCell(1)), carried);
+}
+
+TEST_F(StoragePage, AMoveThatTheRecordsRefuseLeavesThePieceWhereItWas) {
+  // Each side in turn holds a piece in a cell that the screens show empty, as only its leaving was announced.
+  {
+    SCOPED_TRACE("the bag's record fills the cell");
+    const int64_t stored = StorePiece(2);
+    const int64_t hidden = GivePiece();
+    GameEntry::Bag->RemoveEquip(hidden);
+    GameEntry::Bag->AddEquip(hidden);
+    player.Frames(3);
+    ASSERT_EQ(Shown(BagCell(0)), 0);
+    player.Drag(StorageCell(2) + "/EquipItemView", BagCell(0));
+    EXPECT_EQ(Stored(2), stored);
+    EXPECT_THAT(BagRecord(1), ElementsAre(hidden));
+    EXPECT_EQ(Shown(StorageCell(2)), stored);
+    EXPECT_EQ(Shown(BagCell(0)), hidden);
+    EXPECT_THAT(CheckPiecePlaces(*GameEntry::Setting), IsEmpty());
+  }
+  {
+    SCOPED_TRACE("the storage's record fills the cell");
+    const int64_t hidden = GivePiece();
+    GameEntry::Bag->RemoveEquip(hidden);
+    GameEntry::MyStroage->AddEquip(5, hidden);
+    player.Frames(3);
+    ASSERT_EQ(Shown(StorageCell(5)), 0);
+    const int64_t carried = GivePiece();
+    const std::vector<int64_t> bag = BagRecord(2);
+    const int cell = static_cast<int>(std::ranges::find(bag, carried) - bag.begin());
+    player.Drag(BagCell(cell) + "/EquipItemView", StorageCell(5));
+    EXPECT_EQ(Stored(5), hidden);
+    EXPECT_EQ(BagRecord(2).at(cell), carried);
+    EXPECT_EQ(Shown(BagCell(cell)), carried);
+    EXPECT_EQ(Shown(StorageCell(5)), hidden);
+    EXPECT_THAT(CheckPiecePlaces(*GameEntry::Setting), IsEmpty());
+  }
 }
 
 TEST_F(StoragePage, PiecesChangePlacesWithinTheBagAndWithinStorage) {
@@ -185,6 +223,27 @@ TEST_F(StoragePage, ATopQualityPieceAsksFirstAndCancellingKeepsIt) {
   player.Tap("BreakTipUIForm/Close");
   EXPECT_THAT(BagRecord(1), ElementsAre(piece));
   EXPECT_EQ(GameEntry::Property->GetGem(), diamonds);
+}
+
+TEST_F(StoragePage, APieceThatLeftTheBagWhileTheConfirmationWasOpenIsNeitherDismantledNorPaidFor) {
+  const int64_t top = GivePiece(kTopQualitySword);
+  const int64_t plain = GivePiece();
+  const int worth = GameEntry::Equip->GetBreakDiamond(*GameEntry::Equip->GetEquip(plain));
+  const int diamonds = GameEntry::Property->GetGem();
+  player.Tap("StorageView/BagPanel/Break");
+  player.Tap(BagCell(0));
+  player.Tap(BagCell(1));
+  player.Tap("StorageView/BagPanel/Break");
+  player.WaitFor("BreakTipUIForm/m_btnConfirm");
+  // Stored meanwhile.
+  GameEntry::Bag->RemoveEquip(top);
+  GameEntry::MyStroage->AddEquip(top);
+  player.Tap("BreakTipUIForm/m_btnConfirm");
+  EXPECT_NE(GameEntry::Equip->GetEquip(top), nullptr);
+  EXPECT_TRUE(GameEntry::MyStroage->HasEquip(top));
+  EXPECT_EQ(GameEntry::Equip->GetEquip(plain), nullptr);
+  EXPECT_EQ(GameEntry::Property->GetGem(), diamonds + worth);
+  EXPECT_THAT(CheckPiecePlaces(*GameEntry::Setting), IsEmpty());
 }
 
 TEST_F(StoragePage, TheMaskAndTheCancelButtonEndDismantleModeWithoutDismantling) {

@@ -54,16 +54,16 @@ class RefreshEquipmentUIForm : public BannerPopupForm {
     const int rowId = equipment[Random::Range(0, static_cast<int>(equipment.size()))];
     m_data->isRefresh = true;
 
-    bag.RemoveEquip(old.Id);
-    const int64_t newId = bag.AddEquip(rowId, old.Level);
-    if (newId == 0) {
+    // The new piece takes the old one's cell, so that the bag is never without one of them.
+    const EquipRef fresh = GameEntry::Equip->CreateEquip(rowId, old.Level, true);
+    if (!fresh || !bag.ReplaceEquip(old.Id, fresh->Id)) {
       // The tables could not make it: the old piece stays.
-      bag.AddEquip(old.Id);
+      if (fresh) GameEntry::Equip->RemoveEquip(fresh->Id);
       Close();
       return;
     }
     GameEntry::Equip->RemoveEquip(old.Id);
-    ShowAward({.Data = GameEntry::Equip->GetEquip(newId), .isRefresh = true});
+    ShowAward({.Data = fresh, .isRefresh = true});
     PlaySoundOf(&DRMusic::Reward1);
     Close();
   }

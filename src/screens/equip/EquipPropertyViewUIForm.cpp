@@ -75,10 +75,13 @@ class EquipPropertyViewUIForm : public PopupForm {
     ShowButtons(container);
 
     const CharacterData* hero = SelectedHero();
-    if (!hero) return;
-    const int part = GameEntry::Equip->GetEquipType(piece->CfgId);
-    const auto worn = std::ranges::find_if(hero->equipList, [part](const auto& slot) { return slot.Part == part; });
-    const int64_t wornId = worn == hero->equipList.end() ? 0 : worn->EquipId;
+    if (!hero) {
+      // Nobody to wear it.
+      btn_equip->SetActive(false);
+      return;
+    }
+    const CharacterEquipData* worn = hero->FindPart(GameEntry::Equip->GetEquipType(piece->CfgId));
+    const int64_t wornId = worn ? worn->EquipId : 0;
     if (wornId >= 1 && wornId != piece->Id && HasFlag(container, EquipmentContainerType::Bag)) {
       if (EquipRef other = GameEntry::Equip->GetEquip(wornId)) {
         EquipProperty0->GetNode().SetActive(true);
@@ -128,6 +131,10 @@ class EquipPropertyViewUIForm : public PopupForm {
       UIExtension::ShowToast("Equip/LowLevel");
       return;
     }
+    if (!isTakeOn && !GameEntry::Bag->HasEmptyGrid()) {
+      UIExtension::ShowToast("BagSpaceNotEnough");
+      return;
+    }
     const std::function<void()>& act = isTakeOn ? m_data->OnTakeOn : m_data->OnTakeOff;
     if (act) act();
     if (GuideStage::Is(kWearGuideStage)) {
@@ -141,11 +148,13 @@ class EquipPropertyViewUIForm : public PopupForm {
   void OnClickedAddStroageButton() {
     if (!m_data) return;
     const int64_t id = m_data->equipModel->Id;
-    if (!GameEntry::MyStroage->AddEquip(id)) {
-      Log::Error("EquipPropertyView: the storage is full");
-      return;
+    if (GameEntry::Bag->HasEquipment(id)) {
+      if (!GameEntry::MyStroage->AddEquip(id)) {
+        Log::Error("仓库满了");
+        return;
+      }
+      GameEntry::Bag->ReplaceEquip(id, 0);
     }
-    GameEntry::Bag->ReplaceEquip(id, 0);
     AnnounceNow<RequestUpdateStroageUIDataEventArgs>(this);
     Close();
   }
@@ -153,13 +162,15 @@ class EquipPropertyViewUIForm : public PopupForm {
   // The same piece, with its id, values and stars, goes to the first empty bag cell.
   void OnClickedRemoveStroageButton() {
     if (!m_data) return;
-    if (!GameEntry::Bag->HasEmptyGrid()) {
-      Log::Error("EquipPropertyView: the bag is full");
-      return;
-    }
     const int64_t id = m_data->equipModel->Id;
-    GameEntry::MyStroage->RemoveEquip(id);
-    GameEntry::Bag->ReplaceEquip(0, id);
+    StroageComponent& storage = *GameEntry::MyStroage;
+    if (storage.HasEquip(id)) {
+      if (!GameEntry::Bag->ReplaceEquip(0, id)) {
+        Log::Error("背包满了");
+        return;
+      }
+      storage.RemoveEquip(id);
+    }
     AnnounceNow<RequestUpdateStroageUIDataEventArgs>(this);
     Close();
   }

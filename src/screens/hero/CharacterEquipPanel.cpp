@@ -68,11 +68,13 @@ class CharacterEquipPanel : public SlotPanel {
     }
   }
 
-  // The detail popup has checked the level already.
+  // As a drop on the panel, so that nothing moves without a hero to wear it.
   void OnTakeOn(const EquipmentTakeOnEventArgs& message) {
     EquipItemView* cell = message.EquipItemView.Get();
-    if (!cell) return;
-    if (CharacterEquipSlot* slot = SlotOf(*cell)) cell->MoveTo(*slot);
+    Slot* before = cell ? cell->GetSlot() : nullptr;
+    if (!before) return;
+    Swap(*cell);
+    if (cell->GetSlot() != before) cell->OnSwapped(*before, *cell->GetSlot());
   }
 
   std::map<EquipType, Handle<CharacterEquipSlot>> slotDic;

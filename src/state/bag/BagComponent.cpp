@@ -35,9 +35,12 @@ bool BagComponent::AddEquipDirectly(int64_t equipId, int index) {
   return true;
 }
 
-void BagComponent::ReplaceEquip(int64_t equipId, int64_t newEquipId) {
-  if (newEquipId != 0 && newEquipId != equipId && HasEquipment(newEquipId)) return;
-  if (const auto index = IndexOf(equipId)) Fill(*index, newEquipId);
+bool BagComponent::ReplaceEquip(int64_t equipId, int64_t newEquipId) {
+  if (newEquipId != 0 && newEquipId != equipId && HasEquipment(newEquipId)) return false;
+  const auto index = IndexOf(equipId);
+  if (!index) return false;
+  Fill(*index, newEquipId);
+  return true;
 }
 
 void BagComponent::RemoveEquip(const std::vector<int64_t>& equipIdList) {
@@ -53,11 +56,12 @@ void BagComponent::RemoveEquip(int64_t equipId) {
   Empty(index ? std::vector{*index} : std::vector<int>());
 }
 
-void BagComponent::Swap(int64_t id, int index) {
+bool BagComponent::Swap(int64_t id, int index) {
   const auto from = IndexOf(id);
-  if (!from || !HasCell(index)) return;
+  if (!from || !HasCell(index)) return false;
   std::swap(bagData.BagItems[*from], bagData.BagItems[index]);
   Store(bagData);
+  return true;
 }
 
 void BagComponent::SortEquip() {

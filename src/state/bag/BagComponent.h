@@ -18,12 +18,14 @@ class BagComponent : public FrameworkComponent {
   bool AddEquip(int64_t equipId);
   // False for a cell that is occupied or does not exist, and for a piece that is in the bag already.
   bool AddEquipDirectly(int64_t equipId, int index);
-  // A `newEquipId` of 0 empties the cell. One that is in another cell already is refused.
-  void ReplaceEquip(int64_t equipId, int64_t newEquipId);
+  // A `newEquipId` of 0 empties the cell. False, changing nothing, when no cell holds `equipId` or `newEquipId` is in
+  // another cell already.
+  bool ReplaceEquip(int64_t equipId, int64_t newEquipId);
   void RemoveEquip(const std::vector<int64_t>& equipIdList);
   void RemoveEquip(int64_t equipId);
-  // Exchanges the piece's cell with cell `index`, unannounced.
-  void Swap(int64_t id, int index);
+  // Exchanges the piece's cell with cell `index`, unannounced. False when the piece is not in the bag or there is no
+  // such cell.
+  bool Swap(int64_t id, int index);
   void SortEquip();
 
   std::vector<BagItemModel> GetAllItems() const;

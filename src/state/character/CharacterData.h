@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -42,6 +43,11 @@ struct CharacterData {
 
   int HighestChapter() const { return chapterDic.empty() ? 1 : chapterDic.rbegin()->first; }
   int StepInHighestChapter() const { return chapterDic.empty() ? 0 : chapterDic.rbegin()->second; }
+  // The entry of a body part (the number of an EquipType); null when the record has none.
+  const CharacterEquipData* FindPart(int part) const {
+    const auto found = std::ranges::find(equipList, part, &CharacterEquipData::Part);
+    return found == equipList.end() ? nullptr : &*found;
+  }
 
   int Id = 0;
   int level = 1;

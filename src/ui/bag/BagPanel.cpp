@@ -31,8 +31,18 @@ float DiamondSplitInScene() {
 // In single precision and truncated, as the price has always been reckoned.
 int WithBonus(float diamondSplit, int sum) { return static_cast<int>((diamondSplit + 1) * static_cast<float>(sum)); }
 
-void Dismantle(const std::vector<int64_t>& pieces, int diamonds) {
-  GameEntry::Property->AddGem(diamonds);
+// Only what is still in the bag is dismantled and paid for, as a confirmation may have stayed open meanwhile.
+void Dismantle(const std::vector<int64_t>& chosen, float diamondSplit) {
+  std::vector<int64_t> pieces;
+  int sum = 0;
+  for (const int64_t id : chosen) {
+    const EquipRef piece = GameEntry::Bag->HasEquipment(id) ? GameEntry::Equip->GetEquip(id) : nullptr;
+    if (!piece) continue;
+    pieces.push_back(id);
+    sum += GameEntry::Equip->GetBreakDiamond(*piece);
+  }
+  if (pieces.empty()) return;
+  GameEntry::Property->AddGem(WithBonus(diamondSplit, sum));
   GameEntry::Bag->RemoveEquip(pieces);
   GameEntry::Equip->RemoveEquip(pieces);
   PlaySoundOf(&DRMusic::BreakDown);
@@ -163,9 +173,9 @@ void BagPanel::ConfirmBreak() {
     if (anyTop) {
       UIExtension::OpenPopup(
           "BreakTipUIForm",
-          BreakTipUIFormData{[pieces, diamonds](BreakTipUIForm&) { Dismantle(pieces, diamonds); }, {}});
+          BreakTipUIFormData{[pieces, split = m_diamondSplit](BreakTipUIForm&) { Dismantle(pieces, split); }, {}});
     } else {
-      Dismantle(pieces, diamonds);
+      Dismantle(pieces, m_diamondSplit);
     }
     Announce<RequestCheckTrainRedPointTipEventArgs>(this);
   }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <typeinfo>
 
 #include "data/rows/EquipmentRows.h"
@@ -50,6 +51,146 @@ StatUtil::Parameters WithView(StatUtil::Parameters param, const Node& cell) {
   }
   if (view) param.emplace_back("View", view);
   return StatUtil::WithProgress(std::move(param));
+}
+
+// Where a cell lies, as far as booking a move goes.
+enum class Place { Other, Bag, Body, Storage, Furnace };
+
+Place PlaceOf(const Slot& slot) {
+  if (dynamic_cast<const BagSlot*>(&slot)) return Place::Bag;
+  if (dynamic_cast<const CharacterEquipSlot*>(&slot)) return Place::Body;
+  if (dynamic_cast<const StroageSlot*>(&slot)) return Place::Storage;
+  if (dynamic_cast<const ForgeSlot*>(&slot)) return Place::Furnace;
+  return Place::Other;
+}
+
+// What the screens have moved: the cell with its piece, from one slot to another (the same one when a panel refused).
+struct Moved {
+  EquipItemView& cell;
+  int64_t id;
+  Slot& before;
+  Slot& after;
+};
+
+// Each booking makes sure that the records hold the piece where the screens showed it, and takes it from its old place
+// only once the new one has taken it. False when the records refused the move; they are then as they were.
+using Booking = bool (*)(const Moved&);
+
+CharacterData* SelectedHero() { return GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId()); }
+
+int PartOf(const Slot& slot) { return static_cast<int>(static_cast<const CharacterEquipSlot&>(slot).EquipType); }
+
+bool WithinBag(const Moved& move) {
+  if (!GameEntry::Bag->Swap(move.id, move.after.Index)) return false;
+  Announce<InBagSwapEventArgs>(&move.cell);
+  return true;
+}
+
+// The piece worn there before, if any, takes the bag cell that this one leaves.
+bool BagToBody(const Moved& move) {
+  CharacterComponent& heroes = *GameEntry::Character;
+  BagComponent& bag = *GameEntry::Bag;
+  const CharacterData* hero = SelectedHero();
+  const int part = PartOf(move.after);
+  if (!hero || !hero->FindPart(part) || !bag.HasEquipment(move.id)) return false;
+  const auto type = static_cast<EquipType>(part);
+  const int64_t old = heroes.ReplaceEquip(hero->Id, type, move.id);
+  if (!bag.ReplaceEquip(move.id, old)) {
+    heroes.ReplaceEquip(hero->Id, type, old);
+    return false;
+  }
+  Announce<UpdateCharacterDataEventArgs>(&move.cell);
+  StatUtil::onEvent("EquipOperating", WithView({{"Equip", "1"}}, move.cell.GetNode()));
+  Announce<RequestUpdateBagDataEventArgs>(&move.cell);
+  return true;
+}
+
+bool BodyToBag(const Moved& move) {
+  const CharacterData* hero = SelectedHero();
+  const int part = PartOf(move.before);
+  const CharacterEquipData* worn = hero ? hero->FindPart(part) : nullptr;
+  if (!worn || worn->EquipId != move.id || !GameEntry::Bag->AddEquipDirectly(move.id, move.after.Index)) return false;
+  GameEntry::Character->RemoveEquip(hero->Id, static_cast<EquipType>(part));
+  Announce<UpdateCharacterDataEventArgs>(&move.cell);
+  Announce<RequestUpdateBagDataEventArgs>(&move.cell);
+  return true;
+}
+
+bool BagToStorage(const Moved& move) {
+  BagComponent& bag = *GameEntry::Bag;
+  if (!bag.HasEquipment(move.id) || !GameEntry::MyStroage->AddEquip(move.after.Index, move.id)) return false;
+  bag.ReplaceEquip(move.id, 0);
+  move.cell.m_container = EquipmentContainerType::Stroage;
+  return true;
+}
+
+bool StoresAt(int index, int64_t id) {
+  const StroageItemData* cell = GameEntry::MyStroage->Item(index);
+  return cell && cell->EquipId == id;
+}
+
+bool StorageToBag(const Moved& move) {
+  if (!StoresAt(move.before.Index, move.id) || !GameEntry::Bag->AddEquipDirectly(move.id, move.after.Index))
+    return false;
+  GameEntry::MyStroage->RemoveEquip(move.before.Index, move.id);
+  move.cell.m_container = EquipmentContainerType::StroageBag;
+  return true;
+}
+
+bool WithinStorage(const Moved& move) {
+  if (!StoresAt(move.before.Index, move.id)) return false;
+  return move.before.Index == move.after.Index || GameEntry::MyStroage->SwapEquip(move.before.Index, move.after.Index);
+}
+
+// The furnace panels book their holding list themselves when they hear of it.
+bool BagToFurnace(const Moved& move) {
+  const EquipRef& left = static_cast<const EquipSlot&>(move.before).Piece();
+  const EquipRef& held = static_cast<const EquipSlot&>(move.after).Piece();
+  Log::Info("{} {}", left ? EquipTexts::ColoredName(*left) : "", held ? EquipTexts::ColoredName(*held) : "");
+  auto* bag = static_cast<BagSlot*>(&move.before);
+  auto* furnace = static_cast<ForgeSlot*>(&move.after);
+  Events().FireNow(&move.cell, AddForgeSlotEquipmentEventArgs::Create(&move.cell, bag, furnace));
+  return true;
+}
+
+bool FurnaceToBag(const Moved& move) {
+  auto* bag = static_cast<BagSlot*>(&move.after);
+  auto* furnace = static_cast<ForgeSlot*>(&move.before);
+  Events().FireNow(&move.cell, RemoveForgeSlotEquipmentEventArgs::Create(&move.cell, bag, furnace));
+  return true;
+}
+
+bool WithinFurnace(const Moved& move) {
+  auto* from = static_cast<ForgeSlot*>(&move.before);
+  auto* to = static_cast<ForgeSlot*>(&move.after);
+  Events().FireNow(&move.cell, SwapForgeSlotEquipmentEventArgs::Create(&move.cell, from, to));
+  return true;
+}
+
+struct PieceMove {
+  Place from;
+  Place to;
+  Booking book;
+  int DRMusic::*sound;
+};
+
+// Every move that the records know; a new place gets its rows here.
+constexpr std::array kMoves{
+    PieceMove{Place::Bag, Place::Bag, &WithinBag, &DRMusic::EquipDown},
+    PieceMove{Place::Bag, Place::Body, &BagToBody, &DRMusic::EquipWear},
+    PieceMove{Place::Body, Place::Bag, &BodyToBag, &DRMusic::EquipWear},
+    PieceMove{Place::Bag, Place::Storage, &BagToStorage, &DRMusic::EquipDown},
+    PieceMove{Place::Storage, Place::Bag, &StorageToBag, &DRMusic::EquipDown},
+    PieceMove{Place::Storage, Place::Storage, &WithinStorage, &DRMusic::EquipDown},
+    PieceMove{Place::Bag, Place::Furnace, &BagToFurnace, &DRMusic::EquipDown},
+    PieceMove{Place::Furnace, Place::Bag, &FurnaceToBag, &DRMusic::EquipDown},
+    PieceMove{Place::Furnace, Place::Furnace, &WithinFurnace, &DRMusic::EquipDown},
+};
+
+const PieceMove* FindMove(Place from, Place to) {
+  const auto found =
+      std::ranges::find_if(kMoves, [=](const PieceMove& move) { return move.from == from && move.to == to; });
+  return found == kMoves.end() ? nullptr : &*found;
 }
 
 }  // namespace
@@ -138,70 +279,20 @@ void EquipItemView::OnTakeOn() { Events().Fire(this, EquipmentTakeOnEventArgs::C
 
 void EquipItemView::OnTakeOff() { Events().Fire(this, EquipmentTakeOffEventArgs::Create(Handle<EquipItemView>(this))); }
 
+// The bag's cells are drawn again from its record after every move. One that the records refused, or that no booking
+// covers, is put back on screen, and the storage is drawn again from its record too.
 void EquipItemView::OnSwapped(Slot& before, Slot& after) {
   Log::Info("交换 {0}  {1}", ClassName(before), ClassName(after));
   Announce<RequestUpdateOtherBagUIDataEventArgs>(this);
   if (!equipModel) return;
-  const int64_t id = equipModel->Id;
-  BagComponent& bag = *GameEntry::Bag;
-  CharacterComponent& heroes = *GameEntry::Character;
-  StroageComponent& storage = *GameEntry::MyStroage;
-  auto* bagFrom = dynamic_cast<BagSlot*>(&before);
-  auto* bagTo = dynamic_cast<BagSlot*>(&after);
-  auto* bodyFrom = dynamic_cast<CharacterEquipSlot*>(&before);
-  auto* bodyTo = dynamic_cast<CharacterEquipSlot*>(&after);
-  auto* storageFrom = dynamic_cast<StroageSlot*>(&before);
-  auto* storageTo = dynamic_cast<StroageSlot*>(&after);
-  auto* forgeFrom = dynamic_cast<ForgeSlot*>(&before);
-  auto* forgeTo = dynamic_cast<ForgeSlot*>(&after);
-
-  if (bagFrom && bagTo) {
-    bag.Swap(id, after.Index);
-    PlaySoundOf(&DRMusic::EquipDown);
-    Announce<InBagSwapEventArgs>(this);
-  } else if (bagFrom && bodyTo) {
-    // With no hero hired there is nobody to wear it, and it stays in the bag that the panels redraw.
-    if (!heroes.Get(heroes.GetCurrentSelectedId())) return;
-    const int64_t old = heroes.ReplaceEquip(heroes.GetCurrentSelectedId(), bodyTo->EquipType, id);
-    bag.ReplaceEquip(id, old);
-    Announce<UpdateCharacterDataEventArgs>(this);
-    StatUtil::onEvent("EquipOperating", WithView({{"Equip", "1"}}, GetNode()));
-    PlaySoundOf(&DRMusic::EquipWear);
-    Announce<RequestUpdateBagDataEventArgs>(this);
-  } else if (bodyFrom && bagTo) {
-    bag.AddEquipDirectly(id, after.Index);
-    heroes.RemoveEquip(heroes.GetCurrentSelectedId(), bodyFrom->EquipType);
-    Announce<UpdateCharacterDataEventArgs>(this);
-    PlaySoundOf(&DRMusic::EquipWear);
-    Announce<RequestUpdateBagDataEventArgs>(this);
-  } else if (bagFrom && storageTo) {
-    bag.ReplaceEquip(id, 0);
-    storage.AddEquip(after.Index, id);
-    m_container = EquipmentContainerType::Stroage;
-    PlaySoundOf(&DRMusic::EquipDown);
-  } else if (storageFrom && bagTo) {
-    bag.AddEquipDirectly(id, after.Index);
-    storage.RemoveEquip(before.Index, id);
-    m_container = EquipmentContainerType::StroageBag;
-    PlaySoundOf(&DRMusic::EquipDown);
-  } else if (storageFrom && storageTo) {
-    storage.SwapEquip(before.Index, after.Index);
-    PlaySoundOf(&DRMusic::EquipDown);
-  } else if (bagFrom && forgeTo) {
-    ShowStarsAndLevel(false);
-    const EquipRef& held = forgeTo->Piece();
-    Log::Info("{} {}", bagFrom->Piece() ? EquipTexts::ColoredName(*bagFrom->Piece()) : "",
-              held ? EquipTexts::ColoredName(*held) : "");
-    PlaySoundOf(&DRMusic::EquipDown);
-    Events().FireNow(this, AddForgeSlotEquipmentEventArgs::Create(this, bagFrom, forgeTo));
-  } else if (forgeFrom && bagTo) {
-    ShowStarsAndLevel(true);
-    PlaySoundOf(&DRMusic::EquipDown);
-    Events().FireNow(this, RemoveForgeSlotEquipmentEventArgs::Create(this, bagTo, forgeFrom));
-  } else if (forgeFrom && forgeTo) {
-    PlaySoundOf(&DRMusic::EquipDown);
-    Events().FireNow(this, SwapForgeSlotEquipmentEventArgs::Create(this, forgeFrom, forgeTo));
+  const PieceMove* move = FindMove(PlaceOf(before), PlaceOf(after));
+  if (move && move->book({*this, equipModel->Id, before, after})) {
+    PlaySoundOf(move->sound);
+    return;
   }
+  if (&before == &after) return;
+  before.Swap(*this);
+  Announce<RequestUpdateStroageUIDataEventArgs>(this);
 }
 
 }  // namespace Lumenfall

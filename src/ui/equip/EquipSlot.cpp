@@ -53,7 +53,10 @@ void EquipSlot::OnUpdate() {
   SetSelected(false);
   EquipItemView* view = View();
   equipModel = view ? view->GetEquipModel() : nullptr;
+  if (view) Dress(*view);
 }
+
+void EquipSlot::Dress(EquipItemView& view) const { view.ShowStarsAndLevel(CellShowsStarsAndLevel()); }
 
 void EquipSlot::ShowPiece(const EquipRef& piece) {
   // Whatever put a second cell here, the slot shows one piece.
@@ -82,6 +85,7 @@ EquipItemView& EquipSlot::CreateItem(const EquipRef& piece) {
   view.m_container = CellContainer();
   view.SetEquipModel(piece);
   view.SetSlot(this);
+  Dress(view);
   return view;
 }
 
@@ -93,11 +97,6 @@ void CharacterEquipSlot::Bind(Fields& field) {
 void ForgeSlot::Swap(SlotItem& other) {
   EquipSlot::Swap(other);
   if (ForgeSwap) ForgeSwap();
-}
-
-void ForgeSlot::OnUpdate() {
-  EquipSlot::OnUpdate();
-  if (EquipItemView* view = View()) view->ShowStarsAndLevel(false);
 }
 
 }  // namespace Lumenfall

@@ -34,9 +34,12 @@ class EquipSlot : public Slot {
 
  protected:
   virtual EquipmentContainerType CellContainer() const { return SlotContainerType; }
+  virtual bool CellShowsStarsAndLevel() const { return true; }
 
  private:
   EquipItemView& CreateItem(const EquipRef& piece);
+  // How a cell looks here, whether it was made here or moved here.
+  void Dress(EquipItemView& view) const;
 
   TemplateRef prefab;
   Handle<Node> selectedFrame;
@@ -60,13 +63,13 @@ class ForgeSlot : public EquipSlot {
  public:
   bool IsLimitTrigger() const override { return true; }
   void Swap(SlotItem& other) override;
-  void OnUpdate() override;
 
   // After every Swap into it.
   std::function<void()> ForgeSwap;
 
  protected:
   EquipmentContainerType CellContainer() const override { return EquipmentContainerType::Forge; }
+  bool CellShowsStarsAndLevel() const override { return false; }
 };
 
 }  // namespace Lumenfall

@@ -33,12 +33,6 @@ void SlotItem::UpdateSlot(Slot& slot) {
   OnDisSelected();
 }
 
-void SlotItem::MoveTo(Slot& slot) {
-  Slot* before = m_slot.Get();
-  slot.Swap(*this);
-  if (before) OnSwapped(*before, *m_slot);
-}
-
 bool SlotItem::IsInSelfArea(Vec2 position) const {
   const Node* area = ShowArea();
   return area && area->LocalRect().Contains(position);

@@ -33,8 +33,6 @@ class SlotItem : public Behaviour, public DragHandler, public ClickHandler, publ
   void SetSlot(Slot* slot) { m_slot = slot; }
   // Binds it and places it there.
   void UpdateSlot(Slot& slot);
-  // What a drag to that slot does once it is allowed: the slot's Swap, then OnSwapped.
-  void MoveTo(Slot& slot);
   // `position` is in the coordinates of its panel.
   bool IsInSelfArea(Vec2 position) const;
   void Clear() { OnDisSelected(); }

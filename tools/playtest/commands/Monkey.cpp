@@ -11,6 +11,8 @@
 #include "playtest/Saves.h"
 #include "playtest/TestPlayer.h"
 #include "playtest/commands/Command.h"
+#include "shell/GameEntry.h"
+#include "state/bag/BagComponent.h"
 
 namespace Lumenfall {
 namespace {
@@ -24,17 +26,19 @@ struct MonkeyOptions {
   std::string save;
 };
 
-enum class Move { Tap, Drag, Wait, Leave, ClockJump, Advert, Quit, Kill };
+enum class Move { Tap, Drag, Wait, Leave, ClockJump, Advert, Quit, Kill, Unannounced };
 
-constexpr std::array<std::pair<Move, int>, 8> kMoveWeights{{{Move::Tap, 40},
+constexpr std::array<std::pair<Move, int>, 9> kMoveWeights{{{Move::Tap, 40},
                                                             {Move::Drag, 14},
                                                             {Move::Wait, 14},
                                                             {Move::Leave, 8},
                                                             {Move::ClockJump, 6},
                                                             {Move::Advert, 10},
                                                             {Move::Quit, 4},
-                                                            {Move::Kill, 4}}};
-constexpr std::array<const char*, 8> kMoveNames{"tap", "drag", "wait", "leave", "clock jump", "advert", "quit", "kill"};
+                                                            {Move::Kill, 4},
+                                                            {Move::Unannounced, 4}}};
+constexpr std::array<const char*, 9> kMoveNames{
+    "tap", "drag", "wait", "leave", "clock jump", "advert", "quit", "kill", "unannounced bag change"};
 
 constexpr double kDay = 86400;
 // Both ways, from a moment to days: the clock of a phone that travels or is set by hand.
@@ -46,8 +50,7 @@ constexpr std::array<const char*, 8> kMalformedReplies{"",          "garbage", "
                                                        "3#99#x###", "3#1#",    "#####", "3#1#Video###extra#"};
 // What the game logs as an error when it refuses a move, as it should: a garbled advert answer, and moving a piece
 // into a bag or a storage that is full.
-constexpr std::array kLoggedRefusals{"Malformed advert reply", "EquipPropertyView: the bag is full",
-                                     "EquipPropertyView: the storage is full"};
+constexpr std::array kLoggedRefusals{"Malformed advert reply", "背包满了", "仓库满了"};
 constexpr int kSettlingFrames = 3;
 constexpr float kMostWait = 4;
 
@@ -129,7 +132,26 @@ class Monkey {
       case Move::Kill:
         m_player.KillAndRestart(Pick(kTimeJumps));
         break;
+      case Move::Unannounced:
+        ChangeTheBagUnannounced();
+        break;
     }
+  }
+
+  // A piece leaves its bag cell and comes back into the first empty one, and only the leaving is announced, as a
+  // re-roll that could not make its piece once did. The screens then show an empty cell that the record fills, and
+  // every move from then on must still leave each piece in exactly one place.
+  void ChangeTheBagUnannounced() {
+    BagComponent& bag = *GameEntry::Bag;
+    std::vector<int64_t> pieces;
+    for (const BagItemData& cell : bag.GetBagItems()) {
+      if (cell.ItemId > 0) pieces.push_back(cell.ItemId);
+    }
+    if (pieces.empty()) return;
+    const int64_t piece = Pick(pieces);
+    bag.RemoveEquip(piece);
+    bag.AddEquip(piece);
+    m_player.Frames(kSettlingFrames);
   }
 
   // The next videos end some other way, or never; or an answer comes late, or comes garbled.

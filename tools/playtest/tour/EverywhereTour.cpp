@@ -14,6 +14,7 @@ constexpr int kLevelWithEveryButton = 10;
 // Storage opens after chapter 1 and the furnace after chapter 4.
 constexpr int kChapterWithEveryPage = 6;
 constexpr int kTopQualityPiece = 10105001;
+constexpr int kMainHandPiece = 10101001;
 
 void LevelUp(Tour& tour) {
   CharacterComponent& heroes = *GameEntry::Character;
@@ -72,6 +73,27 @@ LUMENFALL_TOUR(Pieces) {
   tour.Shot("AwardUIForm-top");
   tour.Tap("AwardUIForm/randomEquip");
   tour.Shot("RefreshEquipmentUIForm");
+}
+
+// A piece's detail with nobody hired to wear it, and a take-off into a full bag.
+LUMENFALL_TOUR(PieceActions) {
+  TourPlayer::PastTheGuide(tour);
+  BagComponent& bag = *GameEntry::Bag;
+  bag.AddEquip(kMainHandPiece, 1);
+  tour.Frames(2);
+  tour.Tap("BagSlot[0]/EquipItemView");
+  tour.Shot("EquipPropertyView-no-hero");
+  tour.Tap("EquipPropertyView/Dim");
+  tour.Advance(0.5f);
+  GameEntry::Character->HireCharacter(TourPlayer::kFirstHero);
+  tour.Frames(2);
+  tour.Drag("BagSlot[0]/EquipItemView", "Body/MAIN");
+  while (bag.HasEmptyGrid()) bag.AddEquip(kMainHandPiece, 1);
+  tour.Frames(2);
+  tour.Tap("Body/MAIN/EquipItemView");
+  tour.WaitFor("EquipPropertyView/btn_equip");
+  tour.Tap("EquipPropertyView/btn_equip");
+  tour.Shot("EquipPropertyView-bag-full", 0.3f);
 }
 
 // The storage and furnace pages, once a hero has come far enough.

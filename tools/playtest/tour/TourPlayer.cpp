@@ -18,10 +18,14 @@ void PastTheStory(Tour& tour) {
   tour.Advance(0.5f);
 }
 
-void StartAsAPlayer(Tour& tour) {
+void PastTheGuide(Tour& tour) {
   PastTheStory(tour);
   GuideStage::Set(GuideStage::kStageKey, kGuideOver);
   GuideStage::Set(GuideStage::kRecruitedKey, 1);
+}
+
+void StartAsAPlayer(Tour& tour) {
+  PastTheGuide(tour);
   GameEntry::Character->HireCharacter(kFirstHero);
   GameEntry::Character->SetCurrentSelectedId(kFirstHero);
   tour.Frames(2);
