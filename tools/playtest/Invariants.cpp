@@ -85,7 +85,10 @@ std::vector<std::string> BrokenInvariants() {
 OwedAccount ReadAccount(const KeyValueStore& store) {
   const PropertyData purse = store.GetObject<PropertyData>(PropertyData::kKey).value_or(PropertyData{});
   const Owed owed = OwedIn(store);
-  OwedAccount account{.gold = purse.gold + owed.gold, .diamonds = purse.gem + owed.diamonds, .offline = owed.offline};
+  OwedAccount account{.gold = purse.gold + owed.gold,
+                      .diamonds = purse.gem + owed.diamonds,
+                      .rewardOnShow = owed.gold > 0 || owed.diamonds > 0,
+                      .offline = owed.offline};
   for (const int hero :
        store.GetObject<CharacterSystemData>(CharacterSystemData::kKey).value_or(CharacterSystemData{}).characterList) {
     if (const auto data = store.GetObject<CharacterData>(CharacterData::Key(hero))) {

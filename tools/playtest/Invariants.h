@@ -35,6 +35,7 @@ struct OwedAccount {
 
   double gold = 0;
   int64_t diamonds = 0;
+  bool rewardOnShow = false;
   std::optional<OffLineRewardUIFormData> offline;
   std::vector<FirstStep> firstSteps;
   std::map<int, Hero> heroes;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <deque>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -126,7 +127,8 @@ class Monkey {
     m_player.Kill();
   }
 
-  const TestPlayer& Player() const { return m_player; }
+  // How many starts were judged, and how many of them met each debt.
+  const std::map<std::string, int>& Debts() const { return m_debts; }
 
   int Step() const { return m_step; }
   // The latest moves, oldest first.
@@ -236,7 +238,11 @@ class Monkey {
     if (before) JudgeDebts(*before);
   }
 
-  void JudgeDebts(const OwedAccount& before) const {
+  void JudgeDebts(const OwedAccount& before) {
+    ++m_debts["starts_judged"];
+    if (before.rewardOnShow) ++m_debts["with_a_reward_on_show"];
+    if (before.offline) ++m_debts["with_an_offline_offer"];
+    if (!before.firstSteps.empty()) ++m_debts["with_a_run_in_its_first_step"];
     const std::vector<std::string> breaches = UnpaidDebts(before, ReadAccount(*GameEntry::Setting), m_checks);
     if (!breaches.empty()) throw PlaytestFailure(fmt::format("After a start: {}", fmt::join(breaches, "; ")));
   }
@@ -250,6 +256,7 @@ class Monkey {
   TestPlayer m_player;
   std::mt19937_64 m_random;
   DebtChecks m_checks;
+  std::map<std::string, int> m_debts;
   int m_step = 0;
   Move m_move = Move::Wait;
   std::deque<std::string> m_trail;
@@ -315,6 +322,7 @@ void RunMonkey(const MonkeyOptions& options, nlohmann::ordered_json& report) {
     }
     report["runs"] = run + 1;
     report["steps"] = report["steps"].get<int>() + options.steps;
+    for (const auto& [debt, count] : monkey.Debts()) report[debt] = report.value(debt, 0) + count;
   }
   if (!options.accountFile.empty()) HandOnAccount(options);
 }
