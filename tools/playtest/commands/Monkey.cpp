@@ -104,8 +104,9 @@ class Monkey {
     }
   }
 
-  // Something owed as play may leave it at a kill: gold and diamonds on show, or a hero who has just set out.
-  void LeaveOwing(nlohmann::ordered_json& report) {
+  // Something owed as play may leave it at a kill: gold and diamonds on show, or a hero who has just set out. Says
+  // which.
+  std::string OweSomething() {
     std::vector<std::pair<BattleScene*, int>> choices;
     for (BattleScene* slot : AdventureSlots(SceneRoot())) {
       if (!slot->Opened() || slot->IsBusy()) continue;
@@ -114,16 +115,22 @@ class Monkey {
         if (hero->state == 0 && hero->power > 0) choices.emplace_back(slot, id);
       }
     }
+    std::string owed;
     if (choices.empty() || Uniform(0, 1) == 0) {
-      report["left_owing"] = "a reward on show";
+      owed = "a reward on show";
       ShowAward(AwardUIFormData::Currency(Uniform(1, 5000), Uniform(0, 50)));
     } else {
       const auto [slot, hero] = Pick(choices);
-      report["left_owing"] = fmt::format("hero {} setting out from slot {}", hero, slot->Index());
+      owed = fmt::format("hero {} setting out from slot {}", hero, slot->Index());
       GameEntry::Event->FireNow(slot, RequestSelectHeroGoToBattleEventArgs::Create(slot, slot->Index(), hero));
       slot->GoBattle();
     }
     m_player.Frames(2);
+    return owed;
+  }
+
+  void LeaveOwing(nlohmann::ordered_json& report) {
+    report["left_owing"] = OweSomething();
     m_player.Kill();
   }
 
@@ -177,7 +184,11 @@ class Monkey {
         Advert();
         break;
       case Move::Quit:
+        Restart(move, Pick(kTimeJumps));
+        break;
       case Move::Kill:
+        // Often at the worst moment.
+        if (Uniform(0, 2) == 0) Note("kill with " + OweSomething());
         Restart(move, Pick(kTimeJumps));
         break;
     }
