@@ -48,8 +48,16 @@ int Play(const Options& options) {
   SeededRandom random(std::random_device{}());
   SdlAudio audio;
   DesktopAndroid android;
-  Game game({assets, window.Size(), clock, random, audio, android, window.GetClipboard()}, options.game);
-  window.Run(game.GetEngine());
+  try {
+    Game game({assets, window.Size(), clock, random, audio, android, window.GetClipboard()}, options.game);
+    window.Run(game.GetEngine());
+  } catch (const SaveError& error) {
+    // The game is gone by now, and with it anything that could still write; a player who started it from a menu
+    // sees no terminal, so the box tells the same.
+    std::cerr << error.what() << '\n';
+    window.ShowError("Lumenfall", error.what());
+    return kSaveError;
+  }
   return EXIT_SUCCESS;
 }
 

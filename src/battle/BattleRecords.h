@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/time/Clock.h"
 
@@ -48,7 +49,8 @@ struct BattleFinalData {
   static constexpr int kWaiting = 0;
   static constexpr int kCollected = 1;
 
-  static std::string Key(int slot) { return "battleOver_" + std::to_string(slot); }
+  static constexpr std::string_view kKeyPrefix = "battleOver_";
+  static std::string Key(int slot) { return std::string(kKeyPrefix) + std::to_string(slot); }
   static std::optional<BattleFinalData> Load(int slot);
   void Store(int slot) const;
 

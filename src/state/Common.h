@@ -6,6 +6,7 @@
 
 #include "data/CacheDataTableComponent.h"
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "framework/data/DataTableComponent.h"
 #include "framework/event/EventComponent.h"
 #include "framework/save/SettingComponent.h"
@@ -55,11 +56,5 @@ template <class Message, class Sender>
 void AnnounceNow(Sender* sender) {
   Events().FireNow(sender, Message::Create(sender));
 }
-
-constexpr int Saturate(int64_t value) {
-  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-constexpr void CountUp(int& count) { count = Saturate(int64_t{count} + 1); }
 
 }  // namespace Lumenfall

@@ -74,7 +74,7 @@ void GameDataComponent::Load() {
 
 void GameDataComponent::OnGameDataReady() {
   SettleAwards();
-  OfferOfflineGold();
+  OfferGoldForTimeAway();
   m_waiting = m_cache.CacheList;
   ReturnWaitingPieces();
   Announce<RequestCheckRedPointTipEventArgs>(this);
@@ -174,17 +174,18 @@ int GameDataComponent::GetGoldIncome() const {
   return income == 0 ? 1 : Saturate(income);
 }
 
-void GameDataComponent::OfferOfflineGold() const {
+void GameDataComponent::OfferGoldForTimeAway() const {
   const int away = GameEntry::MyShop->OffLineTime();
-  if (!Settings().HasSetting(kOffLineKey) || away < Config().OfflineGoldMinTime) return;
-
+  if (!Settings().HasSetting(kOffLineKey) || away < Config().OfflineGoldMinTime) {
+    OfferOfflineGold(std::nullopt);
+    return;
+  }
   const int paidSeconds = std::min(away, Config().OfflineGoldMaxTime);
   const int gold = Truncate(static_cast<float>(int64_t{paidSeconds} * GetGoldIncome()) / kSecondsPerMinute);
-  UIExtension::OpenPopup("OffLineRewardUIForm",
-                         OffLineRewardUIFormData{.OffLineTime = paidSeconds,
-                                                 .RewardGoldCount = gold,
-                                                 .EnableDoubleReward = away >= Config().OfflineGoldDouTime,
-                                                 .AdRewardGoldCount = Saturate(int64_t{2} * gold)});
+  OfferOfflineGold(OffLineRewardUIFormData{.OffLineTime = paidSeconds,
+                                           .RewardGoldCount = gold,
+                                           .EnableDoubleReward = away >= Config().OfflineGoldDouTime,
+                                           .AdRewardGoldCount = Saturate(int64_t{2} * gold)});
 }
 
 int GameDataComponent::DailyMoreGoldClaimCount() const {

@@ -74,7 +74,7 @@ class GameDataComponent : public FrameworkComponent {
  private:
   void Load();
   void OnGameDataReady();
-  void OfferOfflineGold() const;
+  void OfferGoldForTimeAway() const;
   void ClaimDailyMoreGold(int gold);
   void Return(int64_t equipId);
   void ReturnWaitingPieces();

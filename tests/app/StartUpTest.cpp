@@ -1,18 +1,24 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <functional>
+#include <map>
 
 #include "app/Game.h"
 #include "app/ShippedAssets.h"
 #include "app/procedures/ProcedureLaunch.h"
+#include "battle/BattleRecords.h"
 #include "engine/widgets/Slider.h"
 #include "framework/event/EventComponent.h"
 #include "framework/save/FolderLock.h"
 #include "framework/save/SaveError.h"
+#include "framework/save/SaveFile.h"
 #include "framework/save/SettingComponent.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
 #include "shell/messages/StartupMessages.h"
+#include "state/bag/BagComponent.h"
+#include "state/storage/StroageComponent.h"
 
 namespace Lumenfall {
 namespace {
@@ -194,6 +200,76 @@ TEST_F(Save, AnUnreadableOneIsRefusedAndLeftAsItIs) {
   std::ifstream in(data.Path() + "/save.db", std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
   EXPECT_EQ(GameEntry::Setting, nullptr);
+}
+
+// Changes the settings of the save in the folder, if asked, and gives every key and value of both its stores.
+std::map<std::string, std::string> OpenSave(const std::string& folder,
+                                            const std::function<void(KeyValueStore&)>& change = {}) {
+  struct Store : KeyValueStore {};
+  Store settings;
+  Store prefs;
+  SaveFile save(folder, settings, prefs);
+  if (change) change(settings);
+  save.Commit();
+  std::map<std::string, std::string> contents;
+  for (const auto& [store, name] : {std::pair<const Store*, const char*>{&settings, "settings"}, {&prefs, "prefs"}}) {
+    for (const std::string& key : store->Keys()) contents[fmt::format("{} {}", name, key)] = store->GetString(key);
+  }
+  return contents;
+}
+
+// A record that cannot be read is refused while the game starts, before the main view, however late play would have
+// needed it; the error names the record and the file, and the save is left exactly as it was.
+TEST(UnreadableRecord, IsRefusedBeforeTheMainViewAndNothingIsWritten) {
+  struct Case {
+    const char* what;
+    // The key and its new text, from what the store holds.
+    std::function<std::pair<std::string, std::string>(const KeyValueStore&, int64_t bagPiece, int64_t storedPiece)>
+        spoil;
+  };
+  const Case cases[] = {
+      {"a piece in the bag that is no JSON",
+       [](const KeyValueStore&, int64_t bagPiece, int64_t) {
+         return std::pair(EquipModel::Key(bagPiece), std::string("{\"Id\": 1"));
+       }},
+      {"a piece in the storage that names no equipment",
+       [](const KeyValueStore& store, int64_t, int64_t storedPiece) {
+         const std::string key = EquipModel::Key(storedPiece);
+         std::string text = store.GetString(key);
+         text.replace(text.find("\"CfgId\":") + 8, 1, "9");
+         return std::pair(key, text);
+       }},
+      {"a run's result that is no JSON",
+       [](const KeyValueStore&, int64_t, int64_t) { return std::pair(BattleFinalData::Key(1), std::string("[")); }},
+  };
+  for (const Case& c : cases) {
+    TestPlayer player;
+    player.Start();
+    const int64_t bagPiece = player.GivePiece(10101001);
+    const int64_t storedPiece = player.GivePiece(10301001);
+    GameEntry::Bag->RemoveEquip(storedPiece);
+    ASSERT_TRUE(GameEntry::MyStroage->AddEquip(storedPiece)) << c.what;
+    player.Frames();
+    player.Kill();
+    std::string key;
+    const auto before = OpenSave(player.Options().dataDir, [&](KeyValueStore& settings) {
+      const auto [spoilt, text] = c.spoil(settings, bagPiece, storedPiece);
+      settings.SetString(key = spoilt, text);
+    });
+    const std::string file = player.Options().dataDir + "/save.db";
+
+    player.Launch();
+    try {
+      while (!player.GetGame().ReachedMain()) player.Frames();
+      ADD_FAILURE() << c.what << ": the main view came";
+    } catch (const SaveError& error) {
+      EXPECT_THAT(error.what(), HasSubstr("'" + key + "'")) << c.what;
+      EXPECT_THAT(error.what(), HasSubstr(file)) << c.what;
+    }
+    EXPECT_FALSE(player.GetGame().ReachedMain()) << c.what;
+    player.Kill();
+    EXPECT_EQ(OpenSave(player.Options().dataDir), before) << c.what;
+  }
 }
 
 TEST_F(Save, AFolderInUseIsRefused) {

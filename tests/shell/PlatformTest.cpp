@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,17 @@ TEST_F(Bridge, RepliesReachTheWaitingCallbackAndAreCounted) {
     Reply("4#1#ShowVideo");
     EXPECT_THAT(called, SizeIs(c.called.size() + (c.stillWaiting ? 1 : 0))) << c.reply;
   }
+}
+
+TEST_F(Bridge, TheAdvertCountersStopAtTheLargestInt) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  for (const char* key : {"AD_Rewarded", "AD_Insert"}) PlayerPrefs().SetInt(key, kMost - 1);
+  for (int answer = 0; answer < 2; ++answer) {
+    Reply("4#8#ShowVideo");
+    Reply("3#1#ShowInterstitial");
+  }
+  EXPECT_EQ(Count("AD_Rewarded"), kMost);
+  EXPECT_EQ(Count("AD_Insert"), kMost);
 }
 
 TEST_F(Bridge, ACallbackIsCalledOnceAndOnlyTheNewestRequestIsAnswered) {

@@ -1,3 +1,4 @@
+#include "framework/save/SaveError.h"
 #include "shell/messages/BagMessages.h"
 #include "shell/messages/HeroMessages.h"
 #include "state/StateFixture.h"
@@ -95,6 +96,46 @@ TEST_F(Bag, CellsOutsideTheBagAreRefused) {
   EXPECT_EQ(Cells().GetBagItems()[1].ItemId, other);
   EXPECT_EQ(Cells().GetBagItems()[0].ItemId, id);
   EXPECT_EQ(Cells().GetEquipCount(), 2);
+}
+
+// A save whose bag had another number of cells: every piece ends in one of the bag's 18, or the save is refused.
+TEST_F(Bag, OneKeptWithOtherCellsLoadsWithEveryPieceInACellThatExists) {
+  struct Case {
+    int cells;
+    std::vector<int> filled;  // The cells that hold a piece.
+    std::vector<int> after;   // Where they lie after the start, in the same order; empty when refused.
+  };
+  const Case cases[] = {
+      {12, {0, 11}, {0, 11}},
+      {24, {1, 19, 23}, {1, 0, 2}},
+      {20, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, {}},
+  };
+  Start();
+  for (const Case& c : cases) {
+    BagData bag{.BagItems = std::vector<BagItemData>(c.cells)};
+    std::vector<int64_t> pieces;
+    for (const int cell : c.filled) {
+      pieces.push_back(GameEntry::Equip->CreateEquip(kPlainSword, 1, true)->Id);
+      bag.BagItems[cell].ItemId = pieces.back();
+    }
+    Store().SetObject(BagData::kKey, bag);
+    Frames();
+    if (c.after.empty()) {
+      Kill();
+      EXPECT_THROW(Start(), SaveError) << c.cells;
+      EXPECT_THAT(TakeErrors(), IsEmpty());
+      continue;
+    }
+    KillAndRestart();
+    ASSERT_EQ(Cells().GetBagItems().size(), BagData::kCellCount) << c.cells;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(Cells().GetBagItems()[c.after[i]].ItemId, pieces[i]) << c.cells;
+    }
+    EXPECT_EQ(Cells().GetEquipCount(), static_cast<int>(pieces.size())) << c.cells;
+    Cells().RemoveEquip(std::vector<int64_t>(pieces));
+    GameEntry::Equip->RemoveEquip(pieces);
+    Frames();
+  }
 }
 
 TEST_F(Bag, ASortPutsTheBestFirstAndSurvivesAKill) {

@@ -8,6 +8,7 @@
 #include "state/character/CharacterComponent.h"
 #include "state/equipment/EquipmentComponent.h"
 #include "state/property/PropertyComponent.h"
+#include "state/reward/AwardLedger.h"
 
 namespace Lumenfall {
 namespace {
@@ -124,6 +125,10 @@ TEST_F(Furnace, OfflineGoldIsOfferedOnlyAfterLongEnoughAway) {
   EXPECT_THAT(TakePopups(), IsEmpty());
   KillAndRestart(300);
   EXPECT_THAT(TakePopups(), ElementsAre("OffLineRewardUIForm"));
+  KillAndRestart();  // Neither claimed nor forfeited, so it is still owed.
+  EXPECT_THAT(TakePopups(), ElementsAre("OffLineRewardUIForm"));
+  ForfeitOfflineGold();
+  Frames();
   KillAndRestart();
   EXPECT_THAT(TakePopups(), IsEmpty());
 }

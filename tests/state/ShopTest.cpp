@@ -152,6 +152,18 @@ TEST_F(Shop, TimeAwayCountsOnceAndASetBackClockNotAtAll) {
   EXPECT_NEAR(Left(2), before - 800, 1);
 }
 
+// The free boxes' timers store what they counted every second; the last exit goes with each such write.
+TEST_F(Shop, SecondsPlayedBeforeAKillAreNotCountedAgainAsTimeAway) {
+  Start();
+  for (const double played : {2.5, 9.5, 14.0}) {
+    const float before = Left(2);
+    Frames(static_cast<int>(played / TestEngine::kFrame));
+    KillAndRestart();
+    EXPECT_LE(Counter().OffLineTime(), 1) << played;
+    EXPECT_NEAR(Left(2), before - played, 1.5) << played;
+  }
+}
+
 TEST_F(Shop, TheBackgroundMovesTheRunningTimersOnOnce) {
   Start();
   const float before = Left(2);

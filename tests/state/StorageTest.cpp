@@ -1,3 +1,4 @@
+#include "framework/save/SaveError.h"
 #include "shell/messages/BagMessages.h"
 #include "state/StateFixture.h"
 #include "state/bag/BagComponent.h"
@@ -110,6 +111,53 @@ TEST_F(Storage, ASortSurvivesAKill) {
   Depot().GetAllDeblockGridCountAndUsedCount(unlocked, used);
   EXPECT_EQ(unlocked, 5);
   EXPECT_EQ(used, 2);
+}
+
+// A save whose storage had other sizes: here 3 pages of 3 cells, 5 of them open, against the tables' 2 pages of 4.
+TEST_F(Storage, OneKeptWithOtherSizesLoadsWithEveryPieceInACellThatExists) {
+  Start();
+  const auto keptWith = [&](int pieces) {
+    StroageData old;
+    for (int page = 0; page < 3; ++page) {
+      for (int cell = 0; cell < 3; ++cell) {
+        old.StroageDict[page][cell] = {.Deblocked = page * 3 + cell < 5 || pieces > 5,
+                                       .Index = page * 3 + cell,
+                                       .PageIndex = page,
+                                       .GridIndex = cell};
+      }
+    }
+    std::vector<int64_t> ids;
+    for (const auto& [page, cell] :
+         std::vector<std::pair<int, int>>{{0, 0}, {0, 2}, {2, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 2}, {0, 1}}) {
+      if (std::ssize(ids) == pieces) break;
+      ids.push_back(NewPiece());
+      old.StroageDict[page][cell].EquipId = ids.back();
+    }
+    Store().SetObject(StroageData::kKey, old);
+    Frames();
+    return ids;
+  };
+
+  const std::vector<int64_t> ids = keptWith(3);
+  KillAndRestart();
+  EXPECT_THAT(Unlocked(), ElementsAre(true, true, true, true, true, false, false, false));
+  EXPECT_EQ(Depot().Item(0, 0)->EquipId, ids[0]);
+  EXPECT_EQ(Depot().Item(0, 2)->EquipId, ids[1]);
+  EXPECT_EQ(Depot().Item(0, 1)->EquipId, ids[2]);  // Page 2 is gone: the first free open cell.
+  // A move goes to the cell that it names.
+  EXPECT_TRUE(Depot().SwapEquip(1, 4));
+  EXPECT_EQ(Depot().Item(1, 0)->EquipId, ids[2]);
+  Frames();
+  KillAndRestart();
+  EXPECT_EQ(Depot().Item(1, 0)->EquipId, ids[2]);
+
+  for (const int64_t id : ids) {
+    Depot().RemoveEquip(id);
+    GameEntry::Equip->RemoveEquip(id);
+  }
+  keptWith(9);  // More pieces than the tables' storage has cells.
+  Kill();
+  EXPECT_THROW(Start(), SaveError);
 }
 
 }  // namespace

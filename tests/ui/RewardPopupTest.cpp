@@ -156,6 +156,28 @@ TEST_F(OfflineGold, ClosingItForfeitsTheGold) {
   Settle();
   EXPECT_FALSE(player.Shows("AwardUIForm"));
   EXPECT_EQ(Gold(), goldBefore);
+  player.KillAndRestart(1);
+  Settle();
+  EXPECT_FALSE(player.Shows("OffLineRewardUIForm"));
+  EXPECT_EQ(Gold(), goldBefore);
+}
+
+// Killed while the offer shows, and again while the gold it paid is on show: it is paid once, plain or doubled.
+TEST_F(OfflineGold, SurvivesKillsUntilItIsClaimedAndIsPaidOnce) {
+  for (const bool doubled : {false, true}) {
+    ComeBack();
+    player.KillAndRestart(1);
+    Settle();
+    ASSERT_TRUE(player.Shows("OffLineRewardUIForm")) << doubled;
+    EXPECT_EQ(std::stoi(player.TextOf("OffLineRewardUIForm/Number")), offered) << doubled;
+    player.Tap(doubled ? "OffLineRewardUIForm/m_btnAdBoubleClaim" : "OffLineRewardUIForm/m_btnClaim");
+    Settle();
+    ASSERT_TRUE(player.Shows("AwardUIForm")) << doubled;
+    player.KillAndRestart(1);
+    Settle();
+    EXPECT_FALSE(player.Shows("OffLineRewardUIForm")) << doubled;
+    EXPECT_EQ(Gold(), goldBefore + (doubled ? 2 : 1) * offered) << doubled;
+  }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include "playtest/Saves.h"
 
 #include <array>
+#include <filesystem>
 
 #include "data/CacheDataTableComponent.h"
+#include "framework/save/SaveFile.h"
 #include "framework/save/SettingComponent.h"
+#include "playtest/Invariants.h"
 #include "playtest/TestPlayer.h"
 #include "shell/GameEntry.h"
+#include "state/GameDataComponent.h"
 #include "state/bag/BagComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "state/property/PropertyComponent.h"
@@ -82,6 +86,15 @@ void PassTheStory(TestPlayer& player) {
   player.Frames(2);
 }
 
+std::optional<OwedAccount> ReadAccountOfSave(const std::string& folder) {
+  if (!std::filesystem::exists(std::filesystem::path(folder) / "save.db")) return std::nullopt;
+  struct Store : KeyValueStore {};
+  Store settings;
+  Store prefs;
+  const SaveFile save(folder, settings, prefs);
+  return ReadAccount(settings);
+}
+
 void PrepareSave(TestPlayer& player, SaveStage stage) {
   if (stage == SaveStage::New) return;
   PassTheStory(player);
@@ -89,6 +102,8 @@ void PrepareSave(TestPlayer& player, SaveStage stage) {
   if (GameEntry::Character->GetAllCharacterId().size() >= static_cast<size_t>(progress.heroes)) return;
   GuideStage::Set(GuideStage::kStageKey, kGuideOver);
   GuideStage::Set(GuideStage::kRecruitedKey, 1);
+  // As the recruit popup leaves it, so that time away is paid in gold.
+  GameEntry::Setting->SetInt(GameDataComponent::kOffLineKey, 1);
   Hire(progress.heroes, progress.chapter);
   GameEntry::Property->AddGold(progress.gold);
   GameEntry::Property->AddGem(progress.gems);

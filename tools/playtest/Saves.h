@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace Lumenfall {
 
 class TestPlayer;
+struct OwedAccount;
 
 // How far a save has come: a first launch, a player some chapters in, and one with every hero, a full bag and a full
 // storage.
@@ -20,5 +22,8 @@ void PrepareSave(TestPlayer& player, SaveStage stage);
 
 // Taps through the story that the first launch tells, when it shows.
 void PassTheStory(TestPlayer& player);
+
+// The account of the save in the folder, which no game may hold; none when there is no save yet.
+std::optional<OwedAccount> ReadAccountOfSave(const std::string& folder);
 
 }  // namespace Lumenfall

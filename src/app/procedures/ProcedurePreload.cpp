@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/procedures/ProcedureMain.h"
+#include "app/procedures/SavedRecords.h"
 #include "data/DataTableExtension.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -175,6 +176,9 @@ void ProcedurePreload::OnReadyInitiaGameDataFinished(const ReadyInitiaGameDataFi
   events.Fire(this, StartInitGameDataEventArgs::Create(this));
 }
 
-void ProcedurePreload::OnInitiaGameDataFinished(const InitiaGameDataFinishedEventArgs&) { m_isInitGameData = true; }
+void ProcedurePreload::OnInitiaGameDataFinished(const InitiaGameDataFinishedEventArgs&) {
+  ReadEverySavedRecord();
+  m_isInitGameData = true;
+}
 
 }  // namespace Lumenfall

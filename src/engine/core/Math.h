@@ -1,10 +1,19 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
 namespace Lumenfall {
+
+// Counts and amounts stop at the ends of an int rather than wrap round.
+constexpr int Saturate(int64_t value) {
+  return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr void CountUp(int& count) { count = Saturate(int64_t{count} + 1); }
 
 // A point or size in design units: x grows to the right, y grows upwards.
 struct Vec2 {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/draw/Damage.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/platform/Clipboard.h"
@@ -477,6 +478,26 @@ SdlWindow::~SdlWindow() = default;
 PixelSize SdlWindow::Size() const { return m_state->Pixels(); }
 
 Clipboard& SdlWindow::GetClipboard() const { return m_state->clipboard; }
+
+// SDL shows the box only where the window's own desktop can; a window that nobody sees gets none. Its lines are not
+// wrapped for it, so they are broken here between words.
+void SdlWindow::ShowError(const std::string& title, const std::string& message) const {
+  constexpr size_t kLineLength = 64;
+  std::string lines;
+  size_t lineStart = 0;
+  for (const std::string_view word : Split(message, ' ')) {
+    if (lines.size() > lineStart && lines.size() - lineStart + word.size() >= kLineLength) {
+      lines += '\n';
+      lineStart = lines.size();
+    } else if (lines.size() > lineStart) {
+      lines += ' ';
+    }
+    lines += word;
+  }
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), m_state->window.get()) != 0) {
+    Log::Warning("No message box: {}", SDL_GetError());
+  }
+}
 
 void SdlWindow::Run(Engine& engine) {
   for (auto lastFrame = FrameClock::now(), due = lastFrame; m_state->TakeEvents(engine), !m_state->closed;) {

@@ -20,6 +20,8 @@ class SdlWindow {
 
   PixelSize Size() const;
   Clipboard& GetClipboard() const;
+  // A message box over the window, where there is a desktop to show it; returns once the player has answered it.
+  void ShowError(const std::string& title, const std::string& message) const;
 
   // Plays until the window is closed or the process is told to end. Focus has been lost by the time it returns.
   void Run(Engine& engine);

@@ -29,6 +29,7 @@ void SettingComponent::OnCreated() {
 bool SettingComponent::HasUnsavedChanges() const { return m_save->HasChanges(); }
 
 void SettingComponent::Commit(bool fullSync) {
+  if (HasUnsavedChanges()) Committing.Emit();
   try {
     m_save->Commit();
     if (fullSync) m_save->Sync();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Signal.h"
 #include "framework/FrameworkComponent.h"
 #include "framework/save/KeyValueStore.h"
 
@@ -26,6 +27,10 @@ class SettingComponent : public FrameworkComponent, public KeyValueStore {
   bool HasUnsavedChanges() const;
 
   void OnCreated() override;
+
+  // Just before a frame's changes are written, for a value that must be as current as the rest of them. Nothing is
+  // written for a frame that changed nothing.
+  Signal<> Committing;
 
  private:
   struct Preferences : KeyValueStore {};

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Math.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "framework/save/SettingComponent.h"
@@ -40,7 +41,9 @@ std::string_view NameOf(AdsType type) {
 void CountAnswer(AdsType type) {
   if (type != AdsType::AT_Interstitial && type != AdsType::AT_RewardVideo) return;
   const char* key = type == AdsType::AT_Interstitial ? "AD_Insert" : "AD_Rewarded";
-  PlayerPrefs().SetInt(key, PlayerPrefs().GetInt(key) + 1);
+  int count = PlayerPrefs().GetInt(key);
+  CountUp(count);
+  PlayerPrefs().SetInt(key, count);
 }
 
 }  // namespace

@@ -5,9 +5,38 @@
 
 namespace Lumenfall {
 
+namespace {
+
+// A bag kept with another number of cells gets the bag's own: the pieces of cells beyond it move into its empty
+// cells, and a bag that holds more pieces than it has cells is refused.
+void FitToCells(BagData& bag) {
+  std::vector<BagItemData>& cells = bag.BagItems;
+  const std::vector<BagItemData> beyond(cells.begin() + std::min<size_t>(cells.size(), BagData::kCellCount),
+                                        cells.end());
+  cells.resize(BagData::kCellCount);
+  auto empty = cells.begin();
+  for (const BagItemData& piece : beyond) {
+    if (piece.ItemId == 0) continue;
+    empty = std::find_if(empty, cells.end(), [](const BagItemData& cell) { return cell.ItemId == 0; });
+    if (empty == cells.end()) {
+      Settings().ThrowUnreadable(BagData::kKey,
+                                 fmt::format("it holds more pieces than the bag's {} cells", BagData::kCellCount));
+    }
+    *empty = piece;
+  }
+}
+
+}  // namespace
+
 void BagComponent::Start() {
   Events().Subscribe<StartInitGameDataEventArgs>(this, [this] {
-    if (!Restore(bagData)) Store(bagData);
+    if (!Restore(bagData)) {
+      Store(bagData);
+    } else if (bagData.BagItems.size() != BagData::kCellCount) {
+      FitToCells(bagData);
+      Store(bagData);
+      Log::Warning("The bag was kept with another number of cells; its pieces now lie in its {}.", BagData::kCellCount);
+    }
   });
 }
 

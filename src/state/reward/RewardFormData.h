@@ -16,12 +16,22 @@ struct AwardUIFormData {
   bool isRefresh = false;
 };
 
-// The argument of "OffLineRewardUIForm".
+// The argument of "OffLineRewardUIForm", and what stays owed until the player claims or forfeits it.
 struct OffLineRewardUIFormData {
+  static constexpr const char* kKey = "owedOfflineGold";
+
   int OffLineTime = 0;  // Seconds.
   int RewardGoldCount = 0;
   bool EnableDoubleReward = false;
   int AdRewardGoldCount = 0;
+
+  template <class Visitor>
+  void Members(Visitor& member) {
+    member("OffLineTime", OffLineTime);
+    member("RewardGoldCount", RewardGoldCount);
+    member("EnableDoubleReward", EnableDoubleReward);
+    member("AdRewardGoldCount", AdRewardGoldCount);
+  }
 };
 
 }  // namespace Lumenfall

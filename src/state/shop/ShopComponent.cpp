@@ -75,6 +75,9 @@ void ShopComponent::Load() {
   }
   m_keepAlive.Stop();
   m_keepAlive = StartRoutine(KeepAlive());
+  // Whatever a frame writes was played up to now, so the time away after a kill starts here and counts no second
+  // twice.
+  Settings().Committing.Connect(this, [this] { SaveLasetExitGameTime(); });
   AnnounceNow<UpdateCurrencyBoxDataEventArgs>(this);
 }
 

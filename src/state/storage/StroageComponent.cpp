@@ -22,6 +22,69 @@ StroageData NewStroage(const DRBagConstList& sizes) {
   return data;
 }
 
+// Whether the pages and cells are those that the tables give now, each numbered as it lies.
+bool HasSizes(const StroageData& data, const DRBagConstList& sizes) {
+  const int cellsPerPage = sizes.DepotRowNum * sizes.DepotColNum;
+  if (std::ssize(data.StroageDict) != sizes.DepotFieldNum) return false;
+  for (int page = 0; page < sizes.DepotFieldNum; ++page) {
+    const auto found = data.StroageDict.find(page);
+    if (found == data.StroageDict.end() || std::ssize(found->second) != cellsPerPage) return false;
+    for (int cell = 0; cell < cellsPerPage; ++cell) {
+      const auto item = found->second.find(cell);
+      if (item == found->second.end() || item->second.Index != page * cellsPerPage + cell ||
+          item->second.PageIndex != page || item->second.GridIndex != cell) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+// A storage kept with other sizes, laid out anew: as many cells open as were open, or as hold pieces, and each piece
+// where it lay if that cell is still open, else in the first free one. Refused when the pieces outnumber the cells.
+StroageData FitToSizes(const StroageData& stored, const DRBagConstList& sizes) {
+  std::vector<const StroageItemData*> pieces;
+  int opened = 0;
+  for (const auto& [pageIndex, page] : stored.StroageDict) {
+    for (const auto& [cellIndex, cell] : page) {
+      opened += cell.Deblocked ? 1 : 0;
+      if (cell.EquipId) pieces.push_back(&cell);
+    }
+  }
+  StroageData fitted = NewStroage(sizes);
+  std::vector<StroageItemData*> cells;
+  for (auto& [pageIndex, page] : fitted.StroageDict) {
+    for (auto& [cellIndex, cell] : page) cells.push_back(&cell);
+  }
+  if (pieces.size() > cells.size()) {
+    Settings().ThrowUnreadable(StroageData::kKey, fmt::format("it holds {} pieces, but the storage has only {} cells",
+                                                              pieces.size(), cells.size()));
+  }
+  const size_t open = std::clamp<size_t>(std::max<size_t>(opened, pieces.size()), sizes.DepotBaseNum, cells.size());
+  for (size_t index = 0; index < cells.size(); ++index) cells[index]->Deblocked = index < open;
+  const auto sameCell = [&fitted](const StroageItemData& piece) -> StroageItemData* {
+    const auto page = fitted.StroageDict.find(piece.PageIndex.value_or(-1));
+    if (page == fitted.StroageDict.end()) return nullptr;
+    const auto cell = page->second.find(piece.GridIndex.value_or(-1));
+    return cell == page->second.end() || !cell->second.Deblocked ? nullptr : &cell->second;
+  };
+  std::vector<const StroageItemData*> homeless;
+  for (const StroageItemData* piece : pieces) {
+    if (StroageItemData* cell = sameCell(*piece); cell && !cell->EquipId) {
+      cell->EquipId = piece->EquipId;
+    } else {
+      homeless.push_back(piece);
+    }
+  }
+  for (StroageItemData* cell : cells) {
+    if (homeless.empty()) break;
+    if (!cell->Deblocked || cell->EquipId) continue;
+    cell->EquipId = homeless.front()->EquipId;
+    homeless.erase(homeless.begin());
+  }
+  return fitted;
+}
+
 template <class Predicate>
 StroageItemData* FirstOf(const std::vector<StroageItemData*>& cells, Predicate matches) {
   const auto found = std::ranges::find_if(cells, [&](const StroageItemData* cell) { return matches(*cell); });
@@ -36,7 +99,13 @@ void StroageComponent::Start() {
 }
 
 void StroageComponent::Load() {
-  if (!Restore(m_data)) Store(m_data = NewStroage(Tables().GetStroageDataRow()));
+  const DRBagConstList& sizes = Tables().GetStroageDataRow();
+  if (!Restore(m_data)) {
+    Store(m_data = NewStroage(sizes));
+  } else if (!HasSizes(m_data, sizes)) {
+    Store(m_data = FitToSizes(m_data, sizes));
+    Log::Warning("The storage was kept with other sizes; its pieces now lie in the cells that the tables give.");
+  }
   m_cells.clear();
   for (auto& [pageIndex, page] : m_data.StroageDict) {
     for (auto& [cellIndex, cell] : page) m_cells.push_back(&cell);

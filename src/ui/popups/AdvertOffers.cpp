@@ -112,7 +112,11 @@ void OffLineRewardUIForm::Bind(Fields& field) {
   field("m_txtRewardGoldCount", m_txtRewardGoldCount);
   field("m_txtOffLineTime", m_txtOffLineTime);
   field("m_btnAdBoubleClaim", m_btnAdBoubleClaim);
-  field.Action("Claim", [this] { Claim(m_data.RewardGoldCount); });
+  field.Action("Claim", [this] { Claim(false); });
+  field.Action("Forfeit", [this] {
+    ForfeitOfflineGold();
+    Close();
+  });
 }
 
 void OffLineRewardUIForm::OnOpen(const std::any& userData) {
@@ -125,14 +129,13 @@ void OffLineRewardUIForm::OnOpen(const std::any& userData) {
   m_btnAdBoubleClaim->SetActive(m_data.EnableDoubleReward);
 }
 
-// An answer that comes after the plain claim, or after closing, finds its owner gone: the gold is paid once.
+// An answer that comes after the plain claim, or after closing, finds its owner gone; and what is owed is paid once.
 void OffLineRewardUIForm::Accept() {
-  Adverts::ShowVideo(WhileOpen(), [this] { Claim(m_data.AdRewardGoldCount); });
+  Adverts::ShowVideo(WhileOpen(), [this] { Claim(true); });
 }
 
-void OffLineRewardUIForm::Claim(int gold) {
-  ShowAward(AwardUIFormData::Currency(gold, 0));
-  PlaySoundOf(&DRMusic::Reward1);
+void OffLineRewardUIForm::Claim(bool doubled) {
+  if (ClaimOfflineGold(doubled)) PlaySoundOf(&DRMusic::Reward1);
   Close();
   GameEntry::MyShop->SaveLasetExitGameTime();
 }

@@ -76,7 +76,8 @@ class WatchAdOpenFreeBoxTipUIForm : public BannerTipForm {
   std::optional<int> Index;
 };
 
-// The gold earned while the game was closed; a video doubles it. Closing it forfeits the gold.
+// The gold earned while the game was closed; a video doubles it. Its close button forfeits the gold; any other end of
+// it leaves the gold owed.
 class OffLineRewardUIForm : public AdvertOffer {
  public:
   void Bind(Fields& field) override;
@@ -84,7 +85,7 @@ class OffLineRewardUIForm : public AdvertOffer {
 
  private:
   void Accept() override;
-  void Claim(int gold);
+  void Claim(bool doubled);
 
   OffLineRewardUIFormData m_data;
   Handle<Text> m_txtRewardGoldCount;

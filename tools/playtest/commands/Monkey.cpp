@@ -2,17 +2,25 @@
 
 #include <CLI/CLI.hpp>
 #include <deque>
+#include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "battle/views/slot/BattleScene.h"
 #include "engine/draw/SceneWalk.h"
 #include "engine/input/PointerRouter.h"
+#include "framework/event/EventComponent.h"
+#include "framework/save/SettingComponent.h"
 #include "playtest/Invariants.h"
 #include "playtest/Saves.h"
 #include "playtest/TestPlayer.h"
 #include "playtest/commands/Command.h"
 #include "shell/GameEntry.h"
+#include "shell/messages/BattleMessages.h"
 #include "state/bag/BagComponent.h"
+#include "state/character/CharacterComponent.h"
+#include "state/reward/AwardLedger.h"
 
 namespace Lumenfall {
 namespace {
@@ -24,6 +32,11 @@ struct MonkeyOptions {
   std::string dataDir;
   // Empty to choose by the seed.
   std::string save;
+  // Where the account of the save is handed from one run to the next, across a game that nobody plays.
+  std::string accountFile;
+  // Ends by leaving the save owing something to the next start: a reward on show or a run that has just set out.
+  bool leaveOwing = false;
+  DebtChecks checks;
 };
 
 enum class Move { Tap, Drag, Wait, Leave, ClockJump, Advert, Quit, Kill, Unannounced };
@@ -54,6 +67,17 @@ constexpr std::array kLoggedRefusals{"Malformed advert reply", "背包满了", "
 constexpr int kSettlingFrames = 3;
 constexpr float kMostWait = 4;
 
+// Shown or not.
+std::vector<BattleScene*> AdventureSlots(Node& under) {
+  std::vector<BattleScene*> found;
+  for (int i = 0; i < under.ChildCount(); ++i) {
+    Node& child = under.Child(i);
+    if (auto* slot = child.Get<BattleScene>()) found.push_back(slot);
+    std::ranges::copy(AdventureSlots(child), std::back_inserter(found));
+  }
+  return found;
+}
+
 // A point that catches the pointer, with the node that catches it.
 struct Target {
   Vec2 point;
@@ -64,12 +88,14 @@ struct Target {
 class Monkey {
  public:
   Monkey(const MonkeyOptions& options, uint64_t seed)
-      : m_player({.dataDir = options.dataDir, .seed = seed}), m_random(seed) {
+      : m_player({.dataDir = options.dataDir, .seed = seed}), m_random(seed), m_checks(options.checks) {
     for (const char* refusal : kLoggedRefusals) m_player.AllowError(refusal);
   }
 
   void Play(SaveStage stage, int steps) {
+    const std::optional<OwedAccount> before = ReadAccountOfSave(m_player.Options().dataDir);
     m_player.Start();
+    if (before) JudgeDebts(*before);
     PrepareSave(m_player, stage);
     Judge();
     for (m_step = 1; m_step <= steps; ++m_step) {
@@ -79,6 +105,39 @@ class Monkey {
       Judge();
     }
   }
+
+  // Something owed as play may leave it at a kill: gold and diamonds on show, or a hero who has just set out. Says
+  // which.
+  std::string OweSomething() {
+    std::vector<std::pair<BattleScene*, int>> choices;
+    for (BattleScene* slot : AdventureSlots(SceneRoot())) {
+      if (!slot->Opened() || slot->IsBusy()) continue;
+      for (const int id : GameEntry::Character->GetCharacterIdList()) {
+        const CharacterData* hero = GameEntry::Character->Get(id);
+        if (hero->state == 0 && hero->power > 0) choices.emplace_back(slot, id);
+      }
+    }
+    std::string owed;
+    if (choices.empty() || Uniform(0, 1) == 0) {
+      owed = "a reward on show";
+      ShowAward(AwardUIFormData::Currency(Uniform(1, 5000), Uniform(0, 50)));
+    } else {
+      const auto [slot, hero] = Pick(choices);
+      owed = fmt::format("hero {} setting out from slot {}", hero, slot->Index());
+      GameEntry::Event->FireNow(slot, RequestSelectHeroGoToBattleEventArgs::Create(slot, slot->Index(), hero));
+      slot->GoBattle();
+    }
+    m_player.Frames(2);
+    return owed;
+  }
+
+  void LeaveOwing(nlohmann::ordered_json& report) {
+    report["left_owing"] = OweSomething();
+    m_player.Kill();
+  }
+
+  // How many starts were judged, and how many of them met each debt.
+  const std::map<std::string, int>& Debts() const { return m_debts; }
 
   int Step() const { return m_step; }
   // The latest moves, oldest first.
@@ -127,10 +186,12 @@ class Monkey {
         Advert();
         break;
       case Move::Quit:
-        m_player.QuitAndRestart(Pick(kTimeJumps));
+        Restart(move, Pick(kTimeJumps));
         break;
       case Move::Kill:
-        m_player.KillAndRestart(Pick(kTimeJumps));
+        // Often at the worst moment.
+        if (Uniform(0, 2) == 0) Note("kill with " + OweSomething());
+        Restart(move, Pick(kTimeJumps));
         break;
       case Move::Unannounced:
         ChangeTheBagUnannounced();
@@ -200,6 +261,24 @@ class Monkey {
     if (!breaches.empty()) throw PlaytestFailure(fmt::format("{}", fmt::join(breaches, "; ")));
   }
 
+  // What the game left at its end must be paid by the next start, or still be owed after it.
+  void Restart(Move move, double secondsAway) {
+    move == Move::Quit ? m_player.Quit() : m_player.Kill();
+    const std::optional<OwedAccount> before = ReadAccountOfSave(m_player.Options().dataDir);
+    m_player.Clock.Advance(secondsAway);
+    m_player.Start();
+    if (before) JudgeDebts(*before);
+  }
+
+  void JudgeDebts(const OwedAccount& before) {
+    ++m_debts["starts_judged"];
+    if (before.rewardOnShow) ++m_debts["with_a_reward_on_show"];
+    if (before.offline) ++m_debts["with_an_offline_offer"];
+    if (!before.firstSteps.empty()) ++m_debts["with_a_run_in_its_first_step"];
+    const std::vector<std::string> breaches = UnpaidDebts(before, ReadAccount(*GameEntry::Setting), m_checks);
+    if (!breaches.empty()) throw PlaytestFailure(fmt::format("After a start: {}", fmt::join(breaches, "; ")));
+  }
+
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_random); }
   template <class List>
   typename List::value_type Pick(const List& list) {
@@ -208,12 +287,52 @@ class Monkey {
 
   TestPlayer m_player;
   std::mt19937_64 m_random;
+  DebtChecks m_checks;
+  std::map<std::string, int> m_debts;
   int m_step = 0;
   Move m_move = Move::Wait;
   std::deque<std::string> m_trail;
 };
 
+// Only what a game that nobody plays cannot change: no video is answered and no box opened there, and a run in its
+// first step is judged at the next start.
+nlohmann::ordered_json ToJson(const OwedAccount& account) {
+  nlohmann::ordered_json json{{"gold", account.gold}, {"diamonds", account.diamonds}};
+  if (account.offline) {
+    json["offline"] = {{"gold", account.offline->RewardGoldCount}, {"doubled", account.offline->AdRewardGoldCount}};
+  }
+  return json;
+}
+
+OwedAccount FromJson(const nlohmann::ordered_json& json) {
+  OwedAccount account{.gold = json.at("gold"), .diamonds = json.at("diamonds")};
+  if (json.contains("offline")) {
+    account.offline = {.RewardGoldCount = json["offline"].at("gold"),
+                       .AdRewardGoldCount = json["offline"].at("doubled")};
+  }
+  return account;
+}
+
+// The account that the last run handed on, against the save as the game in between left it.
+void JudgeHandedAccount(const MonkeyOptions& options) {
+  std::ifstream in(options.accountFile);
+  const std::optional<OwedAccount> now = ReadAccountOfSave(options.dataDir);
+  if (!in || !now) return;
+  const std::vector<std::string> breaches =
+      UnpaidDebts(FromJson(nlohmann::ordered_json::parse(in)), *now, {.firstSteps = false});
+  if (!breaches.empty()) {
+    throw PlaytestFailure(fmt::format("Since the last run: {}", fmt::join(breaches, "; ")));
+  }
+}
+
+void HandOnAccount(const MonkeyOptions& options) {
+  if (const std::optional<OwedAccount> account = ReadAccountOfSave(options.dataDir)) {
+    std::ofstream(options.accountFile) << ToJson(*account).dump() << '\n';
+  }
+}
+
 void RunMonkey(const MonkeyOptions& options, nlohmann::ordered_json& report) {
+  if (!options.accountFile.empty()) JudgeHandedAccount(options);
   report["seed"] = options.seed;
   report["runs"] = 0;
   report["steps"] = 0;
@@ -225,6 +344,7 @@ void RunMonkey(const MonkeyOptions& options, nlohmann::ordered_json& report) {
     Monkey monkey(options, seed);
     try {
       monkey.Play(stage, options.steps);
+      if (options.leaveOwing) monkey.LeaveOwing(report);
     } catch (const std::exception& fault) {
       for (const std::string& move : monkey.Trail()) fmt::print(stderr, "{}\n", move);
       report["failed_seed"] = seed;
@@ -234,7 +354,9 @@ void RunMonkey(const MonkeyOptions& options, nlohmann::ordered_json& report) {
     }
     report["runs"] = run + 1;
     report["steps"] = report["steps"].get<int>() + options.steps;
+    for (const auto& [debt, count] : monkey.Debts()) report[debt] = report.value(debt, 0) + count;
   }
+  if (!options.accountFile.empty()) HandOnAccount(options);
 }
 
 }  // namespace
@@ -249,6 +371,13 @@ Command MonkeyCommand(CLI::App& app) {
   app.add_option("--data-dir", options->dataDir, "Play on the save in this folder, in place of a new one");
   app.add_option("--save", options->save, "Start from a new, middle or finished save; without it, chosen by the seed")
       ->check(CLI::IsMember({"new", "middle", "finished"}));
+  app.add_option("--account", options->accountFile,
+                 "Judge the save against the account that the last run left in this file, and leave this run's there");
+  app.add_flag("--leave-owing", options->leaveOwing,
+               "End with a reward on show or a run that has just set out, for the next start to pay");
+  app.add_flag_callback(
+      "--without-first-steps", [options] { options->checks.firstSteps = false; },
+      "Do not judge whether a run that never finished a step was undone at the next start");
   return [options](nlohmann::ordered_json& report) { RunMonkey(*options, report); };
 }
 
