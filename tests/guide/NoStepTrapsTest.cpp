@@ -251,7 +251,7 @@ TEST_F(NoStepTraps, TheTalentGuideRunsForAnotherSelectedHeroWhoCanOpenItsTree) {
   TapTab("Heroes");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentOver);
   EXPECT_EQ(Points(kSecondHero), points - 1) << "the point goes to the hero whose tree opened";
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
@@ -270,7 +270,8 @@ TEST_F(NoStepTraps, TheTalentGuideWaitsWhileAHeroWithoutATreeIsSelected) {
   TapTab("Heroes");
   player.Advance(1);
   EXPECT_EQ(guide.OpenGuide(), nullptr);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 1) << "still asked for, neither given up nor left half-way";
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentAsked)
+      << "still asked for, neither given up nor left half-way";
   player.Tap("Hero0/m_btnHero");
   TapTab("Battle");
   player.Advance(1);
@@ -278,7 +279,7 @@ TEST_F(NoStepTraps, TheTalentGuideWaitsWhileAHeroWithoutATreeIsSelected) {
   TapTab("Heroes");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentOver);
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
@@ -295,7 +296,7 @@ TEST_F(NoStepTraps, TheTalentGuideWaitsForATreeThatOpensLate) {
   player.Advance(2);
   EXPECT_TRUE(guide.Shows("TalentTutorial")) << "given up before the tree came";
   guide.WaitForGuide("TalentTutorial1");
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 2);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentShowing);
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
@@ -304,7 +305,7 @@ class KilledInTheSkillGuide : public NoStepTraps, public testing::WithParamInter
 
 TEST_P(KilledInTheSkillGuide, AsksForItAgainAtTheNextVisitOfTheHeroPage) {
   SkipTheOpening();
-  GuideStage::Set(GuideStage::kTalent1Key, 3);
+  GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentOver);
   Hire(kAldric, 3);
   int taps = 0;
   guide.BeforeTap = [&](const std::string&, int) {
@@ -318,7 +319,7 @@ TEST_P(KilledInTheSkillGuide, AsksForItAgainAtTheNextVisitOfTheHeroPage) {
     FAIL() << "the skill guide ended before the kill";
   } catch (const StopHere&) {
   }
-  ASSERT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 2);
+  ASSERT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentShowing);
   player.KillAndRestart();
   player.Advance(2);
   GuidePlayer after(player);
@@ -326,7 +327,7 @@ TEST_P(KilledInTheSkillGuide, AsksForItAgainAtTheNextVisitOfTheHeroPage) {
   TapTab("Heroes");
   after.Follow("TalentTutorial", GuideStage::kDone, 1);
   after.Follow("TalentTutorial1", GuideStage::kDone, 1);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentOver);
   EXPECT_THAT(after.Faults, IsEmpty());
 }
 
@@ -340,13 +341,13 @@ TEST_F(NoStepTraps, AHeroThatJumpsToLevelThreeWithTwoPointsGetsBothTalentGuidesI
   TapTab("Battle");
   TapTab("Heroes");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 2);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 100);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentShowing);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentPutOff);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
   player.Tap("DowerUIForm/Close");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 1);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentOver);
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
@@ -358,7 +359,7 @@ TEST_F(NoStepTraps, AHeroAtLevelThreeWithNoPointNeverGetsTheSkillGuide) {
   TapTab("Heroes");
   player.Advance(1);
   EXPECT_EQ(guide.OpenGuide(), nullptr);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentOver);
 }
 
 TEST_F(NoStepTraps, TheFirstVisitHintClosesOnTheFirstReleaseWherever) {

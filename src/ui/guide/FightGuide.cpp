@@ -19,8 +19,6 @@ LUMENFALL_BEHAVIOUR(Tutorial8UIForm);
 
 namespace {
 
-constexpr int kCollectStage = 6;
-constexpr int kMoreBoxesStage = 7;
 constexpr float kGlide = 450;
 constexpr float kShowAgainSeconds = 0.1f;
 constexpr float kBlinkSeconds = 1;
@@ -40,7 +38,7 @@ void Tutorial6UIForm::OnOpen(const std::any& userData) {
   Stat("FightGuide_1");
   EventComponent& events = *GameEntry::Event;
   events.Subscribe<GetBattleRewardEventArgs>(WhileOpen(), [this] {
-    if (!GuideStage::Is(kCollectStage)) return;
+    if (!GuideStage::Is(GuideStage::kCollect)) return;
     Stat("FightGuide_2");
     Speak("UI/Tutorial10");
     Show(Painting, false);
@@ -59,7 +57,7 @@ void Tutorial6UIForm::OnOpen(const std::any& userData) {
     UIExtension::OpenPopup("Tutorial7UIForm");
     Close();
   });
-  GuideStage::Set(kCollectStage);
+  GuideStage::Set(GuideStage::kCollect);
   Speak("UI/Tutorial9");
 }
 
@@ -73,7 +71,7 @@ void Tutorial7UIForm::Bind(Fields& field) {
 
 void Tutorial7UIForm::OnOpen(const std::any& userData) {
   TutorialForm::OnOpen(userData);
-  GuideStage::Set(kMoreBoxesStage);
+  GuideStage::Set(GuideStage::kMoreBoxes);
   Stat("FightGuide_5");
 }
 
