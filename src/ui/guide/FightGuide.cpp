@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
-#include "engine/time/Tween.h"
 #include "engine/widgets/Text.h"
 #include "framework/event/EventComponent.h"
 #include "shell/GameEntry.h"
@@ -21,7 +20,6 @@ namespace {
 
 constexpr float kGlide = 450;
 constexpr float kShowAgainSeconds = 0.1f;
-constexpr float kBlinkSeconds = 1;
 
 }  // namespace
 
@@ -75,12 +73,9 @@ void Tutorial7UIForm::OnOpen(const std::any& userData) {
   Stat("FightGuide_5");
 }
 
-// The blinking starts the first time the popup shows, and goes on for good.
 void Tutorial7UIForm::OnResume() {
   TutorialForm::OnResume();
-  if (m_blinking || !text_click) return;
-  m_blinking = true;
-  Tweens::Fade(*this, *text_click, 0, kBlinkSeconds).Easing(Ease::Linear).Loops(kForever, Loop::Yoyo);
+  m_blink.Start(*this, text_click);
 }
 
 // Afterwards the guide waits for the player to come back to the battle page.

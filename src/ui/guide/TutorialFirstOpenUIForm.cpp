@@ -7,7 +7,6 @@
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/Fields.h"
 #include "engine/time/Task.h"
-#include "engine/time/Tween.h"
 #include "engine/widgets/Text.h"
 #include "ui/form/PopupForm.h"
 
@@ -18,7 +17,6 @@ LUMENFALL_BEHAVIOUR(GuideUIForm);
 
 namespace {
 
-constexpr float kBlinkSeconds = 1;
 constexpr float kHandSpeed = 5;
 constexpr float kHandSmallest = 0.8f;
 
@@ -38,9 +36,7 @@ void TutorialFirstOpenUIForm::OnOpen(const std::any& userData) {
 
 void TutorialFirstOpenUIForm::OnResume() {
   UGuiForm::OnResume();
-  if (m_blinking || !text_click) return;
-  m_blinking = true;
-  Tweens::Fade(*this, *text_click, 0, kBlinkSeconds).Easing(Ease::Linear).Loops(kForever, Loop::Yoyo);
+  m_blink.Start(*this, text_click);
 }
 
 void GuideUIForm::Bind(Fields& field) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "ui/form/UGuiForm.h"
+#include "ui/guide/TapPromptBlink.h"
 
 namespace Lumenfall {
 
@@ -18,7 +19,7 @@ class TutorialFirstOpenUIForm : public UGuiForm {
  private:
   Handle<Text> desc;
   Handle<Text> text_click;
-  bool m_blinking = false;
+  TapPromptBlink m_blink;
 };
 
 // A hand that pulses between 0.8 and 1 of its size.
