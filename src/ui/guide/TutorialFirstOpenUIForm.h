@@ -22,16 +22,4 @@ class TutorialFirstOpenUIForm : public UGuiForm {
   TapPromptBlink m_blink;
 };
 
-// A hand that pulses between 0.8 and 1 of its size.
-class GuideUIForm : public Behaviour {
- public:
-  void Bind(Fields& field) override;
-  void Update() override;
-
- private:
-  Handle<Node> m_goMaskMain;
-  Handle<Node> m_goMessage;
-  Handle<Node> m_goHand;
-};
-
 }  // namespace Lumenfall
