@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/Text.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/GuidePlayer.h"
@@ -371,6 +372,36 @@ TEST_F(NoStepTraps, TheFirstVisitHintClosesOnTheFirstReleaseWherever) {
   player.Frames(2);
   EXPECT_FALSE(player.Shows("TutorialFirstOpen"));
 }
+
+struct TapPrompt {
+  const char* popup;
+  const char* prompt;
+};
+
+void PrintTo(const TapPrompt& prompt, std::ostream* out) { *out << prompt.popup; }
+
+class TheTapPrompt : public NoStepTraps, public testing::WithParamInterface<TapPrompt> {};
+
+// The line that asks for a tap fades out over a second and back over the next, again and again.
+TEST_P(TheTapPrompt, FadesOutAndBackEverySecond) {
+  SkipTheOpening();
+  UIExtension::OpenPopup(GetParam().popup, std::string("Melt pieces here."));
+  player.WaitFor(GetParam().popup);
+  const auto alpha = [&] { return player.Find(GetParam().prompt).Require<Text>().Alpha(); };
+  const float shown = alpha();
+  ASSERT_GT(shown, 0.5f);
+  // Seconds since it opened, and the share of its alpha that it shows then.
+  float opened = 0;
+  for (const auto& [at, share] : {std::pair{0.5f, 0.5f}, {1.0f, 0.0f}, {1.5f, 0.5f}, {2.0f, 1.0f}, {3.0f, 0.0f}}) {
+    player.Advance(at - opened);
+    opened = at;
+    EXPECT_NEAR(alpha(), shown * share, 0.1f) << at << " s after it opened";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfBothPopups, TheTapPrompt,
+                         testing::Values(TapPrompt{"TutorialFirstOpen", "TutorialFirstOpen/text_click"},
+                                         TapPrompt{"Tutorial7UIForm", "Tutorial7UIForm/text_click"}));
 
 }  // namespace
 }  // namespace Lumenfall

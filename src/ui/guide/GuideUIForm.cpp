@@ -10,13 +10,6 @@ namespace Lumenfall {
 
 LUMENFALL_BEHAVIOUR(GuideUIForm);
 
-namespace {
-
-constexpr float kHandSpeed = 5;
-constexpr float kHandSmallest = 0.8f;
-
-}  // namespace
-
 void GuideUIForm::Bind(Fields& field) {
   field("m_goMaskMain", m_goMaskMain);
   field("m_goMessage", m_goMessage);
@@ -24,6 +17,8 @@ void GuideUIForm::Bind(Fields& field) {
 }
 
 void GuideUIForm::Update() {
+  constexpr float kHandSpeed = 5;
+  constexpr float kHandSmallest = 0.8f;
   if (!m_goHand) return;
   const double wave = (std::sin(GameTime() * kHandSpeed) + 1) / 2;
   m_goHand->SetScale(kHandSmallest + (1 - kHandSmallest) * static_cast<float>(wave));
