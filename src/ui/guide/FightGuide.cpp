@@ -16,13 +16,6 @@ LUMENFALL_BEHAVIOUR(Tutorial6UIForm);
 LUMENFALL_BEHAVIOUR(Tutorial7UIForm);
 LUMENFALL_BEHAVIOUR(Tutorial8UIForm);
 
-namespace {
-
-constexpr float kGlide = 450;
-constexpr float kShowAgainSeconds = 0.1f;
-
-}  // namespace
-
 // --- Tutorial6UIForm ---
 
 void Tutorial6UIForm::OnInit(const std::any& userData) {

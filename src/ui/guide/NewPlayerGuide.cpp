@@ -22,9 +22,7 @@ LUMENFALL_BEHAVIOUR(Tutorial5UIForm);
 
 namespace {
 
-constexpr float kGlide = 450;
 constexpr float kShortGlide = 420;
-constexpr float kShowAgainSeconds = 0.1f;
 // Where the recruit guide points: the recruit popup's first hero on its first appearance, the hero choice popup's
 // first hero on its second.
 constexpr const char* kRecruitRow = "CallHeroUIForm/CallHeroItem/m_btnSelected";
