@@ -85,12 +85,12 @@ TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
 }
 
 TEST_F(MainViewTest, TheSideButtonsAppearAsSoonAsTheGuideIsFarEnough) {
-  GuideStage::Set(6);
+  GuideStage::Set(GuideStage::kCollect);
   player.Frames();
   EXPECT_FALSE(player.Shows("m_btnSetting"));
   EXPECT_FALSE(player.Shows("illstratedBtn"));
   // A guide popup writes its stage when it opens, after the message that ended the step before.
-  GuideStage::Set(7);
+  GuideStage::Set(GuideStage::kMoreBoxes);
   player.Frames();
   EXPECT_TRUE(player.CanReach(player.Find("m_btnSetting")));
   EXPECT_TRUE(player.CanReach(player.Find("illstratedBtn")));
@@ -103,7 +103,7 @@ TEST_F(MainViewTest, TheCollectionDotShowsWhileAMilestoneCanBeClaimed) {
     GameEntry::Setting->SetObject(IllustratedData::kKey, book);
     GameEntry::Setting->SetObject(IllustratedRewardData::kKey, IllustratedRewardData{std::move(claimed)});
   };
-  GuideStage::Set(7);
+  GuideStage::Set(GuideStage::kMoreBoxes);
   player.Frames();
   EXPECT_FALSE(player.Shows("illTip"));
   collect(5, {1, 2});  // The third milestone asks for five pieces.
@@ -139,11 +139,12 @@ TEST_P(GuideTabs, OnlyTheAwaitedTabMovesTheGuideOn) {
   EXPECT_EQ(steps, GetParam().advances ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainView, GuideTabs,
-                         testing::Values(GuideTap{1, "Shop", true}, GuideTap{2, "Shop", false},
-                                         GuideTap{2, "Heroes", true}, GuideTap{4, "Battle", true},
-                                         GuideTap{6, "Shop", true}, GuideTap{3, "Heroes", false},
-                                         GuideTap{100, "Battle", false}));
+INSTANTIATE_TEST_SUITE_P(
+    MainView, GuideTabs,
+    testing::Values(GuideTap{GuideStage::kRecruit, "Shop", true}, GuideTap{GuideStage::kFreeBox, "Shop", false},
+                    GuideTap{GuideStage::kFreeBox, "Heroes", true}, GuideTap{GuideStage::kChooseHero, "Battle", true},
+                    GuideTap{GuideStage::kCollect, "Shop", true}, GuideTap{GuideStage::kTapPiece, "Heroes", false},
+                    GuideTap{GuideStage::kDone, "Battle", false}));
 
 TEST(GoldBarText, HasNoSeparatorsAndNoPointForAWholeAmount) {
   EXPECT_EQ(GoldBar::Format(1234567), "1234567");

@@ -30,9 +30,8 @@ class BattlePage : public testing::Test {
     player.TellTheStory();
     GuideStage::Set(GuideStage::kDone);
     GuideStage::Set(GuideStage::kRecruitedKey, 1);
-    constexpr int kTalentGuideOver = 3;
-    GuideStage::Set(GuideStage::kTalent1Key, kTalentGuideOver);
-    GuideStage::Set(GuideStage::kTalent2Key, kTalentGuideOver);
+    GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentOver);
+    GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentOver);
     Hire(kAldric);
   }
 

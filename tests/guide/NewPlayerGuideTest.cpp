@@ -25,14 +25,14 @@ class NewPlayerGuide : public testing::TestWithParam<PixelSize> {
 
 TEST_P(NewPlayerGuide, LeadsFromAnEmptySaveToAutomaticFightingAndThroughBothTalentGuides) {
   guide.PlayToAutoFight();
-  EXPECT_EQ(GuideStage::Current(), 8);
+  EXPECT_EQ(GuideStage::Current(), GuideStage::kAutoFight);
   EXPECT_EQ(GuideStage::Get(GuideStage::kRecruitedKey), 1);
   EXPECT_EQ(GameEntry::Character->GetCharacterIdList().size(), 1u);
   EXPECT_EQ(guide.OpenGuide(), nullptr);
 
   guide.PlayTalentGuides();
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentOver);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentOver);
   EXPECT_TRUE(player.Shows("DowerInfoUIForm")) << "the skill guide ends on a talent's details";
   EXPECT_THAT(guide.Faults, IsEmpty());
 }

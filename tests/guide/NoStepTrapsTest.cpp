@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/widgets/Text.h"
 #include "framework/resource/ResourceComponent.h"
 #include "framework/ui/UIComponent.h"
 #include "playtest/GuidePlayer.h"
@@ -251,7 +252,7 @@ TEST_F(NoStepTraps, TheTalentGuideRunsForAnotherSelectedHeroWhoCanOpenItsTree) {
   TapTab("Heroes");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentOver);
   EXPECT_EQ(Points(kSecondHero), points - 1) << "the point goes to the hero whose tree opened";
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
@@ -270,7 +271,8 @@ TEST_F(NoStepTraps, TheTalentGuideWaitsWhileAHeroWithoutATreeIsSelected) {
   TapTab("Heroes");
   player.Advance(1);
   EXPECT_EQ(guide.OpenGuide(), nullptr);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 1) << "still asked for, neither given up nor left half-way";
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentAsked)
+      << "still asked for, neither given up nor left half-way";
   player.Tap("Hero0/m_btnHero");
   TapTab("Battle");
   player.Advance(1);
@@ -278,7 +280,7 @@ TEST_F(NoStepTraps, TheTalentGuideWaitsWhileAHeroWithoutATreeIsSelected) {
   TapTab("Heroes");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentOver);
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
@@ -295,7 +297,7 @@ TEST_F(NoStepTraps, TheTalentGuideWaitsForATreeThatOpensLate) {
   player.Advance(2);
   EXPECT_TRUE(guide.Shows("TalentTutorial")) << "given up before the tree came";
   guide.WaitForGuide("TalentTutorial1");
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 2);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentShowing);
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
@@ -304,7 +306,7 @@ class KilledInTheSkillGuide : public NoStepTraps, public testing::WithParamInter
 
 TEST_P(KilledInTheSkillGuide, AsksForItAgainAtTheNextVisitOfTheHeroPage) {
   SkipTheOpening();
-  GuideStage::Set(GuideStage::kTalent1Key, 3);
+  GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentOver);
   Hire(kAldric, 3);
   int taps = 0;
   guide.BeforeTap = [&](const std::string&, int) {
@@ -318,7 +320,7 @@ TEST_P(KilledInTheSkillGuide, AsksForItAgainAtTheNextVisitOfTheHeroPage) {
     FAIL() << "the skill guide ended before the kill";
   } catch (const StopHere&) {
   }
-  ASSERT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 2);
+  ASSERT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentShowing);
   player.KillAndRestart();
   player.Advance(2);
   GuidePlayer after(player);
@@ -326,7 +328,7 @@ TEST_P(KilledInTheSkillGuide, AsksForItAgainAtTheNextVisitOfTheHeroPage) {
   TapTab("Heroes");
   after.Follow("TalentTutorial", GuideStage::kDone, 1);
   after.Follow("TalentTutorial1", GuideStage::kDone, 1);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentOver);
   EXPECT_THAT(after.Faults, IsEmpty());
 }
 
@@ -340,13 +342,13 @@ TEST_F(NoStepTraps, AHeroThatJumpsToLevelThreeWithTwoPointsGetsBothTalentGuidesI
   TapTab("Battle");
   TapTab("Heroes");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), 2);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 100);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent1Key), GuideStage::kTalentShowing);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentPutOff);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 2);
   player.Tap("DowerUIForm/Close");
   guide.Follow("TalentTutorial", GuideStage::kDone, 1);
   guide.Follow("TalentTutorial1", GuideStage::kDone, 1);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentOver);
   EXPECT_THAT(guide.Faults, IsEmpty());
 }
 
@@ -358,7 +360,7 @@ TEST_F(NoStepTraps, AHeroAtLevelThreeWithNoPointNeverGetsTheSkillGuide) {
   TapTab("Heroes");
   player.Advance(1);
   EXPECT_EQ(guide.OpenGuide(), nullptr);
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), 3);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentOver);
 }
 
 TEST_F(NoStepTraps, TheFirstVisitHintClosesOnTheFirstReleaseWherever) {
@@ -370,6 +372,36 @@ TEST_F(NoStepTraps, TheFirstVisitHintClosesOnTheFirstReleaseWherever) {
   player.Frames(2);
   EXPECT_FALSE(player.Shows("TutorialFirstOpen"));
 }
+
+struct TapPrompt {
+  const char* popup;
+  const char* prompt;
+};
+
+void PrintTo(const TapPrompt& prompt, std::ostream* out) { *out << prompt.popup; }
+
+class TheTapPrompt : public NoStepTraps, public testing::WithParamInterface<TapPrompt> {};
+
+// The line that asks for a tap fades out over a second and back over the next, again and again.
+TEST_P(TheTapPrompt, FadesOutAndBackEverySecond) {
+  SkipTheOpening();
+  UIExtension::OpenPopup(GetParam().popup, std::string("Melt pieces here."));
+  player.WaitFor(GetParam().popup);
+  const auto alpha = [&] { return player.Find(GetParam().prompt).Require<Text>().Alpha(); };
+  const float shown = alpha();
+  ASSERT_GT(shown, 0.5f);
+  // Seconds since it opened, and the share of its alpha that it shows then.
+  float opened = 0;
+  for (const auto& [at, share] : {std::pair{0.5f, 0.5f}, {1.0f, 0.0f}, {1.5f, 0.5f}, {2.0f, 1.0f}, {3.0f, 0.0f}}) {
+    player.Advance(at - opened);
+    opened = at;
+    EXPECT_NEAR(alpha(), shown * share, 0.1f) << at << " s after it opened";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OfBothPopups, TheTapPrompt,
+                         testing::Values(TapPrompt{"TutorialFirstOpen", "TutorialFirstOpen/text_click"},
+                                         TapPrompt{"Tutorial7UIForm", "Tutorial7UIForm/text_click"}));
 
 }  // namespace
 }  // namespace Lumenfall

@@ -20,7 +20,7 @@ FurnaceScreens::FurnaceScreens(int chapter, PlayerOptions options) : player(std:
 void FurnaceScreens::Begin() {
   player.Start();
   player.TellTheStory();
-  GuideStage::Set(GuideStage::kStageKey, GuideStage::kFinished);
+  GuideStage::Set(GuideStage::kDone);
   CharacterComponent& heroes = *GameEntry::Character;
   if (!heroes.Get(kHero)) heroes.HireCharacter(kHero);
   heroes.SetCharacterChapterData(kHero, m_chapter, 0);

@@ -21,7 +21,7 @@ class HeroPlayer : public TestPlayer {
     TellTheStory();
     GuideStage::Set(GuideStage::kDone);
     for (const std::string_view guide : {GuideStage::kTalent1Key, GuideStage::kTalent2Key})
-      GuideStage::Set(guide, kGuideOver);
+      GuideStage::Set(guide, GuideStage::kTalentOver);
     KillAndRestart();
   }
 
@@ -57,8 +57,6 @@ class HeroPlayer : public TestPlayer {
       if (worn.Part == static_cast<int>(part)) return worn.EquipId;
     return 0;
   }
-
-  static constexpr int kGuideOver = 3;
 };
 
 }  // namespace Lumenfall

@@ -90,17 +90,14 @@ TEST_F(Talents, AResetAfterAVideoGivesEveryPointBack) {
 }
 
 TEST_F(Talents, ClosingTheTreeBringsBackTheSkillGuideThatWaitedForIt) {
-  constexpr int kPutOff = 100;
-  constexpr int kShowing = 2;
-  constexpr int kOver = 3;
   // The first talent guide is over; with it still to come, the guide would show that one first.
-  GuideStage::Set(GuideStage::kTalent1Key, kOver);
-  GuideStage::Set(GuideStage::kTalent2Key, kPutOff);
+  GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentOver);
+  GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentPutOff);
   OpenTree();
   player.Tap("DowerUIForm/Close");
   player.WaitUntil([this] { return !player.Shows("DowerUIForm"); }, "the tree to close");
   player.WaitFor("TalentTutorial");
-  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), kShowing);
+  EXPECT_EQ(GuideStage::Get(GuideStage::kTalent2Key), GuideStage::kTalentShowing);
 }
 
 }  // namespace

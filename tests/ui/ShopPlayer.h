@@ -17,7 +17,6 @@ namespace Lumenfall {
 class ShopPlayer : public testing::Test {
  protected:
   static constexpr int kFirstHero = 1;
-  static constexpr int kGuideOver = 7;
 
   ShopPlayer() {
     player.Start();
@@ -27,7 +26,7 @@ class ShopPlayer : public testing::Test {
   // The story is told on the first launch only, and the hero stays hired.
   void PastTheStory() {
     player.TellTheStory();
-    GuideStage::Set(GuideStage::kStageKey, kGuideOver);
+    GuideStage::Set(GuideStage::kMoreBoxes);
     GuideStage::Set(GuideStage::kRecruitedKey, 1);
     if (!GameEntry::Character->Get(kFirstHero)) {
       GameEntry::Character->HireCharacter(kFirstHero);

@@ -19,6 +19,7 @@
 #include "state/storage/StroageComponent.h"
 #include "ui/bag/BagSlot.h"
 #include "ui/equip/EquipItemView.h"
+#include "ui/guide/GuideStage.h"
 #include "ui/storage/BtnPageLabel.h"
 #include "ui/storage/StoragePanel.h"
 #include "ui/storage/StroageSlot.h"
@@ -302,7 +303,7 @@ TEST_F(StoragePage, ATapOnAPieceOpensItsDetailAndAtTheGuidesStepAlsoTheGuide) {
 
   GameEntry::UI->CloseUIForm(*GameEntry::UI->GetUIForm("Assets/Project/UI/UIPrefabs/Popup/EquipPropertyView.prefab"));
   player.Frames(3);
-  GameEntry::Setting->SetInt("TutorialStart", 3);
+  GuideStage::Set(GuideStage::kTapPiece);
   player.Tap(BagCell(0) + "/EquipItemView");
   EXPECT_EQ(guideAsked, 1);
 }

@@ -29,15 +29,15 @@ struct Step {
 
 // The new-player guide, in the order a new player meets it.
 constexpr Step kNewPlayerGuide[] = {
-    {"TutorialUIForm", 1, 3},
-    {"RecruitTutorialUIForm", 1, 1},
-    {"Tutorial1UIForm", 1, 1},
-    {"Tutorial2UIForm", 2, 1},
-    {"Tutorial3UIForm", 3, 1},
-    {"Tutorial4UIForm", 4, 2},
-    {"SelectForceTutorialUIForm", 4, 1},
-    {"RecruitTutorialUIForm", 4, 1},
-    {"Tutorial5UIForm", 5, 1},
+    {"TutorialUIForm", GuideStage::kRecruit, 3},
+    {"RecruitTutorialUIForm", GuideStage::kRecruit, 1},
+    {"Tutorial1UIForm", GuideStage::kRecruit, 1},
+    {"Tutorial2UIForm", GuideStage::kFreeBox, 1},
+    {"Tutorial3UIForm", GuideStage::kTapPiece, 1},
+    {"Tutorial4UIForm", GuideStage::kChooseHero, 2},
+    {"SelectForceTutorialUIForm", GuideStage::kChooseHero, 1},
+    {"RecruitTutorialUIForm", GuideStage::kChooseHero, 1},
+    {"Tutorial5UIForm", GuideStage::kFirstFight, 1},
 };
 
 // How far beside the hole a tap is tried, and how near the fingertip must come.
@@ -214,10 +214,10 @@ void GuidePlayer::PlayToAutoFight() {
   m_player.WaitUntil([&] { return PointedAt() && PointedAt()->IsWithin(m_player.Find("ShopTab")); },
                      "the guide to point at the shop tab");
   TapWhereGuidePoints();
-  Follow("Tutorial7UIForm", 7, 1);
+  Follow("Tutorial7UIForm", GuideStage::kMoreBoxes, 1);
   // Its speech sends the player back to the battle page.
   TapTab("Battle");
-  Follow("Tutorial8UIForm", 8, 1);
+  Follow("Tutorial8UIForm", GuideStage::kAutoFight, 1);
 }
 
 void GuidePlayer::FightUntilLevel(int level) {
@@ -233,16 +233,16 @@ void GuidePlayer::FightUntilLevel(int level) {
 void GuidePlayer::PlayTalentGuides() {
   FightUntilLevel(2);
   TapTab("Heroes");
-  Follow("TalentTutorial", 8, 1);
+  Follow("TalentTutorial", GuideStage::kAutoFight, 1);
   // The point, then the read-on tap once it is spent.
-  Follow("TalentTutorial1", 8, 2);
+  Follow("TalentTutorial1", GuideStage::kAutoFight, 2);
   m_player.Tap("DowerUIForm/Close");
 
   FightUntilLevel(3);
   TapTab("Battle");
   TapTab("Heroes");
-  Follow("TalentTutorial", 8, 1);
-  Follow("TalentTutorial1", 8, 1);
+  Follow("TalentTutorial", GuideStage::kAutoFight, 1);
+  Follow("TalentTutorial1", GuideStage::kAutoFight, 1);
 }
 
 }  // namespace Lumenfall

@@ -20,7 +20,6 @@ namespace Lumenfall {
 namespace {
 
 constexpr std::array<std::string_view, 3> kStageNames{"new", "middle", "finished"};
-constexpr int kGuideOver = 7;
 constexpr int kMostHeroes = 3;
 // A spread over the types and qualities of the equipment table.
 constexpr std::array kPieces{10101001, 10105001, 10204002, 10303003, 10402004, 10502002, 10601002, 10604005,
@@ -100,7 +99,7 @@ void PrepareSave(TestPlayer& player, SaveStage stage) {
   PassTheStory(player);
   const Progress& progress = stage == SaveStage::Middle ? kMiddle : kFinished;
   if (GameEntry::Character->GetAllCharacterId().size() >= static_cast<size_t>(progress.heroes)) return;
-  GuideStage::Set(GuideStage::kStageKey, kGuideOver);
+  GuideStage::Set(GuideStage::kMoreBoxes);
   GuideStage::Set(GuideStage::kRecruitedKey, 1);
   // As the recruit popup leaves it, so that time away is paid in gold.
   GameEntry::Setting->SetInt(GameDataComponent::kOffLineKey, 1);

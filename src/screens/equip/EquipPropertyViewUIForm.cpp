@@ -26,8 +26,6 @@ namespace {
 
 // The reward popup lies under the lower part of the screen.
 constexpr float kRewardOffset = 300;
-constexpr int kWearGuideStage = 4;
-constexpr int kDetailGuideStage = 3;
 
 const CharacterData* SelectedHero() { return GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId()); }
 
@@ -68,7 +66,7 @@ class EquipPropertyViewUIForm : public PopupForm {
     m_data = *data;
     const EquipmentContainerType container = m_data->Container.value_or(EquipmentContainerType::Null);
     Log::Info("容器类型：{}", static_cast<int>(container));
-    if (GuideStage::Is(kDetailGuideStage)) UIExtension::OpenPopup("Tutorial4UIForm");
+    if (GuideStage::Is(GuideStage::kTapPiece)) UIExtension::OpenPopup("Tutorial4UIForm");
 
     const EquipRef& piece = m_data->equipModel;
     EquipProperty1->SetEquipModel(piece);
@@ -137,7 +135,7 @@ class EquipPropertyViewUIForm : public PopupForm {
     }
     const std::function<void()>& act = isTakeOn ? m_data->OnTakeOn : m_data->OnTakeOff;
     if (act) act();
-    if (GuideStage::Is(kWearGuideStage)) {
+    if (GuideStage::Is(GuideStage::kChooseHero)) {
       StatUtil::onEvent("NewGuide_18");
       AnnounceNow<RequestWearEquipTutorialUIFromEventArgs>(this);
     }

@@ -16,7 +16,7 @@
 namespace Lumenfall {
 namespace {
 
-bool GuideAsksForARecruit() { return GuideStage::Current() == 1; }
+bool GuideAsksForARecruit() { return GuideStage::Is(GuideStage::kRecruit); }
 
 }  // namespace
 

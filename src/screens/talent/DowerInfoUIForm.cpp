@@ -18,7 +18,6 @@
 namespace Lumenfall {
 namespace {
 
-constexpr int kGuideShowing = 2;
 constexpr int kActiveSkill = 1;
 constexpr Color kUnlearnt = Color::Hex(0xB0B0B0);
 constexpr Color kLearnt = Color::Hex(0xC1E9FC);
@@ -81,8 +80,7 @@ class DowerInfoUIForm : public BannerPopupForm {
         });
     m_data = UserDataAs<DowerInfoUIFormData>(userData);
     if (m_data) UpdateUIData();
-    if (GuideStage::Get(GuideStage::kTalent2Key) == kGuideShowing)
-      AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
+    if (GuideStage::TalentShowing(GuideStage::kTalent2Key)) AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
     GameEntry::MyGameData->OpenInterFaceEvent("1.1");
   }
 

@@ -23,10 +23,6 @@
 namespace Lumenfall {
 namespace {
 
-constexpr int kGuideShowing = 2;
-constexpr int kSkillGuidePutOff = 100;
-constexpr int kSkillGuideAsked = 1;
-
 constexpr Color kRankUnspent = Color::Hex(0xF3E5B8);
 constexpr Color kRankFull = Color::Hex(0xF6D959);
 constexpr Color kRankRising = Color::Hex(0xAFDE52);
@@ -193,8 +189,7 @@ class DowerUIForm : public PopupForm {
         WhileOpen(),
         [redrawFor](const ResetCharacterTalentDataSuccessEventArgs& message) { redrawFor(message.CharacterId); });
     UpdateUIData();
-    if (GuideStage::Get(GuideStage::kTalent1Key) == kGuideShowing ||
-        GuideStage::Get(GuideStage::kTalent2Key) == kGuideShowing)
+    if (GuideStage::TalentShowing(GuideStage::kTalent1Key) || GuideStage::TalentShowing(GuideStage::kTalent2Key))
       AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
   }
 
@@ -271,8 +266,7 @@ class DowerUIForm : public PopupForm {
     if (m_characterId) {
       GameEntry::Character->AddTalentTreePoint(*m_characterId);
       UpdateUIData();
-      if (GuideStage::Get(GuideStage::kTalent1Key) == kGuideShowing)
-        AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
+      if (GuideStage::TalentShowing(GuideStage::kTalent1Key)) AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
     }
     PlaySoundOf(&DRMusic::Buttom);
   }
@@ -287,9 +281,9 @@ class DowerUIForm : public PopupForm {
   void OnClickedCloseButton() {
     const CharacterComponent& heroes = *GameEntry::Character;
     const std::vector<int>& hired = heroes.GetCharacterIdList();
-    if (GuideStage::Get(GuideStage::kTalent2Key) == kSkillGuidePutOff && !hired.empty() &&
+    if (GuideStage::Get(GuideStage::kTalent2Key) == GuideStage::kTalentPutOff && !hired.empty() &&
         heroes.GetCharacterSurplusTalentPoint(hired.front()) > 0) {
-      GuideStage::Set(GuideStage::kTalent2Key, kSkillGuideAsked);
+      GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentAsked);
       UIExtension::OpenPopup("TalentTutorial");
     }
     Close();

@@ -30,8 +30,6 @@ namespace Lumenfall {
 namespace {
 
 constexpr float kDraggedAlpha = 0.7f;
-// The guide step that asks for a tap on a piece in the bag.
-constexpr int kTapPieceStep = 3;
 
 std::string ClassName(const Slot& slot) {
   const BehaviourKind* kind = BehaviourKind::Of(slot);
@@ -251,7 +249,7 @@ void EquipItemView::OnPointerClick(const PointerEvent&) {
   data.Container = m_container;
   data.m_slotItem = this;
   UIExtension::OpenPopup("EquipPropertyView", std::move(data));
-  if (Settings().GetInt(GuideStage::kStageKey) == kTapPieceStep) {
+  if (GuideStage::Is(GuideStage::kTapPiece)) {
     Events().FireNow(this, RequestOpenEquipTutorialUIFromEventArgs::Create(this));
   }
   ReportView();

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Fields.h"
-#include "engine/time/Tween.h"
 #include "engine/widgets/Text.h"
 #include "framework/event/EventComponent.h"
 #include "shell/GameEntry.h"
@@ -17,16 +16,6 @@ LUMENFALL_BEHAVIOUR(Tutorial6UIForm);
 LUMENFALL_BEHAVIOUR(Tutorial7UIForm);
 LUMENFALL_BEHAVIOUR(Tutorial8UIForm);
 
-namespace {
-
-constexpr int kCollectStage = 6;
-constexpr int kMoreBoxesStage = 7;
-constexpr float kGlide = 450;
-constexpr float kShowAgainSeconds = 0.1f;
-constexpr float kBlinkSeconds = 1;
-
-}  // namespace
-
 // --- Tutorial6UIForm ---
 
 void Tutorial6UIForm::OnInit(const std::any& userData) {
@@ -40,7 +29,7 @@ void Tutorial6UIForm::OnOpen(const std::any& userData) {
   Stat("FightGuide_1");
   EventComponent& events = *GameEntry::Event;
   events.Subscribe<GetBattleRewardEventArgs>(WhileOpen(), [this] {
-    if (!GuideStage::Is(kCollectStage)) return;
+    if (!GuideStage::Is(GuideStage::kCollect)) return;
     Stat("FightGuide_2");
     Speak("UI/Tutorial10");
     Show(Painting, false);
@@ -59,7 +48,7 @@ void Tutorial6UIForm::OnOpen(const std::any& userData) {
     UIExtension::OpenPopup("Tutorial7UIForm");
     Close();
   });
-  GuideStage::Set(kCollectStage);
+  GuideStage::Set(GuideStage::kCollect);
   Speak("UI/Tutorial9");
 }
 
@@ -73,16 +62,13 @@ void Tutorial7UIForm::Bind(Fields& field) {
 
 void Tutorial7UIForm::OnOpen(const std::any& userData) {
   TutorialForm::OnOpen(userData);
-  GuideStage::Set(kMoreBoxesStage);
+  GuideStage::Set(GuideStage::kMoreBoxes);
   Stat("FightGuide_5");
 }
 
-// The blinking starts the first time the popup shows, and goes on for good.
 void Tutorial7UIForm::OnResume() {
   TutorialForm::OnResume();
-  if (m_blinking || !text_click) return;
-  m_blinking = true;
-  Tweens::Fade(*this, *text_click, 0, kBlinkSeconds).Easing(Ease::Linear).Loops(kForever, Loop::Yoyo);
+  m_blink.Start(*this, text_click);
 }
 
 // Afterwards the guide waits for the player to come back to the battle page.

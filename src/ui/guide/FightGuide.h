@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "ui/guide/TapPromptBlink.h"
 #include "ui/guide/TutorialForm.h"
 
 // The guides after the first fight: collecting its result, opening more boxes, and fighting on automatically.
@@ -23,7 +24,7 @@ class Tutorial7UIForm : public TutorialForm {
 
  private:
   Handle<Text> text_click;
-  bool m_blinking = false;
+  TapPromptBlink m_blink;
 };
 
 // The adventure slot's auto-fight button closes it.

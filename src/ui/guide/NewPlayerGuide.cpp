@@ -22,9 +22,7 @@ LUMENFALL_BEHAVIOUR(Tutorial5UIForm);
 
 namespace {
 
-constexpr float kGlide = 450;
 constexpr float kShortGlide = 420;
-constexpr float kShowAgainSeconds = 0.1f;
 // Where the recruit guide points: the recruit popup's first hero on its first appearance, the hero choice popup's
 // first hero on its second.
 constexpr const char* kRecruitRow = "CallHeroUIForm/CallHeroItem/m_btnSelected";
@@ -65,13 +63,14 @@ void TutorialUIForm::OnOpen(const std::any& userData) {
   });
 }
 
-// Stage 1 is written in the first update after opening rather than on opening. The adventure slots write 100 when they
-// start; they were made with the main view, which asked for this popup, so they were running when this frame began,
-// and the scene starts everything that runs before it updates anything. The slots' write therefore always comes first.
+// The first stage is written in the first update after opening rather than on opening. The adventure slots write the
+// stage that ends the guide when they start; they were made with the main view, which asked for this popup, so they
+// were running when this frame began, and the scene starts everything that runs before it updates anything. The slots'
+// write therefore always comes first.
 void TutorialUIForm::Update() {
   if (m_stageWritten) return;
   m_stageWritten = true;
-  GuideStage::Set(1);
+  GuideStage::Set(GuideStage::kRecruit);
   // A hero hired before the game was killed, ahead of the guide's own note of it: the recruit is done already.
   if (!GameEntry::Character->GetCharacterIdList().empty()) {
     GuideStage::Set(GuideStage::kRecruitedKey, 1);
@@ -176,7 +175,7 @@ void Tutorial2UIForm::OnInit(const std::any& userData) {
 void Tutorial2UIForm::OnOpen(const std::any& userData) {
   TutorialForm::OnOpen(userData);
   Stat("NewGuide_11");
-  GuideStage::Set(2);
+  GuideStage::Set(GuideStage::kFreeBox);
   Speak("UI/Tutorial3");
   EventComponent& events = *GameEntry::Event;
   // Any reward popup moves the step on, not only a box's.
@@ -213,7 +212,7 @@ void Tutorial3UIForm::OnInit(const std::any& userData) {
 void Tutorial3UIForm::OnOpen(const std::any& userData) {
   TutorialForm::OnOpen(userData);
   Stat("NewGuide_15");
-  GuideStage::Set(3);
+  GuideStage::Set(GuideStage::kTapPiece);
   Speak("UI/Tutorial5");
   GameEntry::Event->Subscribe<RequestOpenEquipTutorialUIFromEventArgs>(WhileOpen(), [this] {
     Stat("NewGuide_16");

@@ -21,10 +21,6 @@ LUMENFALL_BEHAVIOUR(TalentTutorial1UIForm);
 
 namespace {
 
-constexpr int kAsked = 1;
-constexpr int kShowing = 2;
-constexpr int kOver = 3;
-constexpr int kPutOff = 100;
 constexpr char kTree[] = "Popup/DowerUIForm";
 
 int FirstHeroPoints() {
@@ -32,18 +28,16 @@ int FirstHeroPoints() {
   return hired.empty() ? 0 : GameEntry::Character->GetCharacterSurplusTalentPoint(hired.front());
 }
 
-bool Showing(std::string_view key) { return GuideStage::Get(key) == kShowing; }
-
 // Asked for, or cut off while it showed.
 bool Waiting(std::string_view key) {
   const int value = GuideStage::Get(key);
-  return value == kAsked || value == kShowing;
+  return value == GuideStage::kTalentAsked || value == GuideStage::kTalentShowing;
 }
 
 // Ends whichever talent guide waits or runs, for good.
 void GiveUpWaitingGuides() {
   for (std::string_view key : {GuideStage::kTalent1Key, GuideStage::kTalent2Key}) {
-    if (Waiting(key)) GuideStage::Set(key, kOver);
+    if (Waiting(key)) GuideStage::Set(key, GuideStage::kTalentOver);
   }
 }
 
@@ -72,7 +66,7 @@ void TalentTutorialUIForm::OnOpen(const std::any& userData) {
   TutorialForm::OnOpen(userData);
   m_watched = nullptr;
   GameEntry::Event->Subscribe<RequestCloseTutorialUIFromEventArgs>(WhileOpen(), [this] {
-    Stat(Showing(GuideStage::kTalent1Key) ? "GiftGuide1_2" : "GiftGuide2_2");
+    Stat(GuideStage::TalentShowing(GuideStage::kTalent1Key) ? "GiftGuide1_2" : "GiftGuide2_2");
     UIExtension::OpenPopup("TalentTutorial1");
     Close();
   });
@@ -84,8 +78,8 @@ void TalentTutorialUIForm::OnOpen(const std::any& userData) {
     return Close();
   }
   if (points > 1 && !GuideStage::Has(GuideStage::kTalent1Key)) {
-    GuideStage::Set(GuideStage::kTalent1Key, kAsked);
-    GuideStage::Set(GuideStage::kTalent2Key, kPutOff);
+    GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentAsked);
+    GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentPutOff);
   }
   // One guide at a time, the first point before the skills. Only this popup's opening starts a guide showing, so one
   // that shows already was cut off, by a kill or by a tree that never opened: it starts again from its first step.
@@ -99,13 +93,15 @@ void TalentTutorialUIForm::OnOpen(const std::any& userData) {
   }
   if (firstPoint) {
     // The skill guide waits its turn rather than mixing its steps into this one.
-    if (Showing(GuideStage::kTalent2Key)) GuideStage::Set(GuideStage::kTalent2Key, kAsked);
-    GuideStage::Set(GuideStage::kTalent1Key, kShowing);
+    if (GuideStage::TalentShowing(GuideStage::kTalent2Key)) {
+      GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentAsked);
+    }
+    GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentShowing);
     Stat("GiftGuide1_1");
     Speak("UI/Tutorial12");
   } else {
     Stat("GiftGuide2_1");
-    GuideStage::Set(GuideStage::kTalent2Key, kShowing);
+    GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentShowing);
     Speak("UI/Tutorial15");
   }
 }
@@ -143,17 +139,17 @@ void TalentTutorial1UIForm::OnInit(const std::any& userData) {
 void TalentTutorial1UIForm::OnOpen(const std::any& userData) {
   TutorialForm::OnOpen(userData);
   GameEntry::Event->Subscribe<RequestCloseTutorialUIFromEventArgs>(WhileOpen(), [this] {
-    if (Showing(GuideStage::kTalent1Key)) {
+    if (GuideStage::TalentShowing(GuideStage::kTalent1Key)) {
       Stat("GiftGuide1_4");
       Stat("GiftGuide1_5");
-      GuideStage::Set(GuideStage::kTalent1Key, kOver);
+      GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentOver);
       Speak("UI/Tutorial14");
       Show(finger, false);
       Show(mask1, false);
       Show(topMask, true);
-    } else if (Showing(GuideStage::kTalent2Key)) {
+    } else if (GuideStage::TalentShowing(GuideStage::kTalent2Key)) {
       Stat("GiftGuide2_4");
-      GuideStage::Set(GuideStage::kTalent2Key, kOver);
+      GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentOver);
       Close();
     }
   });
@@ -162,11 +158,11 @@ void TalentTutorial1UIForm::OnOpen(const std::any& userData) {
   Show(finger, true);
   Show(mask3, false);
   Show(finger3, false);
-  if (Showing(GuideStage::kTalent1Key)) {
+  if (GuideStage::TalentShowing(GuideStage::kTalent1Key)) {
     Stat("GiftGuide1_3");
     Speak("UI/Tutorial13");
   }
-  if (Showing(GuideStage::kTalent2Key)) {
+  if (GuideStage::TalentShowing(GuideStage::kTalent2Key)) {
     Stat("GiftGuide2_3");
     Speak("UI/Tutorial16");
     Show(finger, false);

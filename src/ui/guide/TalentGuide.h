@@ -3,8 +3,8 @@
 #include "engine/core/Handle.h"
 #include "ui/guide/TutorialForm.h"
 
-// The two talent guides: the first hero's first talent point, and later its skill details. Their progress is kept
-// under "TalentTutorial1" and "TalentTutorial2"; a guide cut off while it showed runs again from its first step.
+// The two talent guides: the first hero's first talent point, and later its skill details. Each keeps its progress
+// under its own talent key; a guide cut off while it showed runs again from its first step.
 namespace Lumenfall {
 
 class Button;

@@ -1,28 +1,16 @@
 #include "ui/guide/TutorialFirstOpenUIForm.h"
 
-#include <cmath>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/input/PointerRouter.h"
 #include "engine/scene/Fields.h"
-#include "engine/time/Task.h"
-#include "engine/time/Tween.h"
 #include "engine/widgets/Text.h"
 #include "ui/form/PopupForm.h"
 
 namespace Lumenfall {
 
 LUMENFALL_BEHAVIOUR(TutorialFirstOpenUIForm);
-LUMENFALL_BEHAVIOUR(GuideUIForm);
-
-namespace {
-
-constexpr float kBlinkSeconds = 1;
-constexpr float kHandSpeed = 5;
-constexpr float kHandSmallest = 0.8f;
-
-}  // namespace
 
 void TutorialFirstOpenUIForm::Bind(Fields& field) {
   UGuiForm::Bind(field);
@@ -38,21 +26,7 @@ void TutorialFirstOpenUIForm::OnOpen(const std::any& userData) {
 
 void TutorialFirstOpenUIForm::OnResume() {
   UGuiForm::OnResume();
-  if (m_blinking || !text_click) return;
-  m_blinking = true;
-  Tweens::Fade(*this, *text_click, 0, kBlinkSeconds).Easing(Ease::Linear).Loops(kForever, Loop::Yoyo);
-}
-
-void GuideUIForm::Bind(Fields& field) {
-  field("m_goMaskMain", m_goMaskMain);
-  field("m_goMessage", m_goMessage);
-  field("m_goHand", m_goHand);
-}
-
-void GuideUIForm::Update() {
-  if (!m_goHand) return;
-  const double wave = (std::sin(GameTime() * kHandSpeed) + 1) / 2;
-  m_goHand->SetScale(kHandSmallest + (1 - kHandSmallest) * static_cast<float>(wave));
+  m_blink.Start(*this, text_click);
 }
 
 }  // namespace Lumenfall

@@ -2,6 +2,7 @@
 
 #include "engine/core/Handle.h"
 #include "ui/form/UGuiForm.h"
+#include "ui/guide/TapPromptBlink.h"
 
 namespace Lumenfall {
 
@@ -18,19 +19,7 @@ class TutorialFirstOpenUIForm : public UGuiForm {
  private:
   Handle<Text> desc;
   Handle<Text> text_click;
-  bool m_blinking = false;
-};
-
-// A hand that pulses between 0.8 and 1 of its size.
-class GuideUIForm : public Behaviour {
- public:
-  void Bind(Fields& field) override;
-  void Update() override;
-
- private:
-  Handle<Node> m_goMaskMain;
-  Handle<Node> m_goMessage;
-  Handle<Node> m_goHand;
+  TapPromptBlink m_blink;
 };
 
 }  // namespace Lumenfall

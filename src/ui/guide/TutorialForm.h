@@ -32,6 +32,10 @@ class TutorialForm : public UGuiForm {
   void Pulse(const Handle<Node>& finger);
   // Slides the hand onto its place from `distance` away, once a second.
   void Glide(const Handle<Node>& finger, float distance);
+  // The distance that most hands glide from.
+  static constexpr float kGlide = 450;
+  // How long the painting and its hand stay hidden while the painting moves to the next step's place.
+  static constexpr float kShowAgainSeconds = 0.1f;
   void Speak(std::string_view key);
   void MovePainting(float dy);
   static void Show(const Handle<Node>& node, bool shown);

@@ -32,8 +32,10 @@ struct GuideStep {
   int stage;
 };
 // The tabs that are a step of the new-player guide, at the stage that waits for them.
-constexpr GuideStep kGuideSteps[] = {
-    {MainView::kShopPage, 1}, {MainView::kHeroPage, 2}, {MainView::kBattlePage, 4}, {MainView::kShopPage, 6}};
+constexpr GuideStep kGuideSteps[] = {{MainView::kShopPage, GuideStage::kRecruit},
+                                     {MainView::kHeroPage, GuideStage::kFreeBox},
+                                     {MainView::kBattlePage, GuideStage::kChooseHero},
+                                     {MainView::kShopPage, GuideStage::kCollect}};
 
 int FurnaceUnlock() { return GameEntry::MyCDT->GetClientConfig().FurnaceUnlock; }
 int MaxStage() { return GameEntry::Character->GetMaxDeblockedStage(); }
@@ -81,11 +83,11 @@ void SelectViewButton::SetStyle() {
 void SelectViewButton::OnClickedSelectButton() {
   if (GameEntry::UI->Tweening) return;
   const int stage = GuideStage::Current();
-  if (Index == MainView::kHeroPage && TalentTurotial()) UIExtension::OpenPopup("TalentTutorial");
-  if (Index == MainView::kBattlePage && GuideStage::Has(GuideStage::kBattleKey)) {
+  if (Index == MainView::kHeroPage && TalentGuideDue()) UIExtension::OpenPopup("TalentTutorial");
+  if (Index == MainView::kBattlePage && GuideStage::Has(GuideStage::kBattleFoughtKey)) {
     if (stage == GuideStage::kFirstFight) {
       UIExtension::OpenPopup("Tutorial6UIForm");
-    } else if (stage == 7) {
+    } else if (stage == GuideStage::kMoreBoxes) {
       Log::Info("Tutorial8UIForm");
       UIExtension::OpenPopup("Tutorial8UIForm");
     }
@@ -116,18 +118,18 @@ void SelectViewButton::OnClickedSelectButton() {
   events.FireNow(this, RequestDisableBreakModelEventArgs::Create(this));
 }
 
-bool SelectViewButton::TalentTurotial() {
+bool SelectViewButton::TalentGuideDue() {
   const std::vector<int>& heroes = GameEntry::Character->GetCharacterIdList();
   if (heroes.empty()) return false;
   const CharacterData* hero = GameEntry::Character->Get(heroes.front());
   if (!hero) return false;
   const int points = GameEntry::Character->GetCharacterSurplusTalentPoint(hero->Id);
   if (hero->level == 2 && points > 0 && !GuideStage::Has(GuideStage::kTalent1Key)) {
-    GuideStage::Set(GuideStage::kTalent1Key, 1);
+    GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentAsked);
     return true;
   }
   if (hero->level >= 3 && !GuideStage::Has(GuideStage::kTalent2Key)) {
-    GuideStage::Set(GuideStage::kTalent2Key, points > 0 ? 1 : 3);
+    GuideStage::Set(GuideStage::kTalent2Key, points > 0 ? GuideStage::kTalentAsked : GuideStage::kTalentOver);
     if (points > 0) return true;
   }
   // One asked for before, or cut off while it showed, is asked for again.

@@ -23,8 +23,8 @@ class SelectViewButton : public Behaviour {
  protected:
   void SetStyle();
   void OnClickedSelectButton();
-  // Whether a talent guide is due, noting that it has been shown.
-  static bool TalentTurotial();
+  // Whether a talent guide is due; one that the hero's level calls for the first time is noted as asked for.
+  static bool TalentGuideDue();
 
   Handle<Node> redTips;
   Handle<Button> m_btnSelect;

@@ -40,7 +40,6 @@ constexpr int kSlots = 3;
 constexpr int kPowerForHours = 100000;
 // Experience enough to reach the highest level.
 constexpr int kLevellingGifts = 8;
-constexpr int kTalentGuideOver = 3;
 constexpr int kLargestGift = std::numeric_limits<int>::max();
 constexpr int kSpriteSide = 80;
 constexpr double kHour = 3600;
@@ -197,8 +196,8 @@ void PrepareBusiestSave(BenchPlayer& player) {
     GameEntry::Character->AddCharacterPower(slot, kPowerForHours);
   }
   // A player this far on has long been shown where talent points go, and what the storage is for.
-  GuideStage::Set(GuideStage::kTalent1Key, kTalentGuideOver);
-  GuideStage::Set(GuideStage::kTalent2Key, kTalentGuideOver);
+  GuideStage::Set(GuideStage::kTalent1Key, GuideStage::kTalentOver);
+  GuideStage::Set(GuideStage::kTalent2Key, GuideStage::kTalentOver);
   PlayerPrefs().SetInt(StoragePanel::kFirstVisitKey, 1);
   player.Frames(2);
   player.Quit();

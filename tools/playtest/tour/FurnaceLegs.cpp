@@ -25,7 +25,7 @@ constexpr int kDawnbringer = 10105001;
 void BeginPastTheGuide(Tour& tour) {
   tour.Start();
   tour.TellTheStory();
-  GuideStage::Set(GuideStage::kStageKey, GuideStage::kFinished);
+  GuideStage::Set(GuideStage::kDone);
   GameEntry::Character->HireCharacter(kHero);
   GameEntry::Character->SetCharacterChapterData(kHero, kChapter, 0);
   GameEntry::Property->AddGem(5000);

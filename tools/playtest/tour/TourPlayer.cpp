@@ -5,13 +5,6 @@
 #include "ui/guide/GuideStage.h"
 
 namespace Lumenfall::TourPlayer {
-namespace {
-
-// Past the first guide, so that the main view shows all its side buttons.
-constexpr int kGuideOver = 7;
-
-}  // namespace
-
 void PastTheStory(Tour& tour) {
   tour.Start();
   tour.TellTheStory();
@@ -20,7 +13,8 @@ void PastTheStory(Tour& tour) {
 
 void PastTheGuide(Tour& tour) {
   PastTheStory(tour);
-  GuideStage::Set(GuideStage::kStageKey, kGuideOver);
+  // Far enough in the guide that the main view shows all its side buttons.
+  GuideStage::Set(GuideStage::kMoreBoxes);
   GuideStage::Set(GuideStage::kRecruitedKey, 1);
 }
 

@@ -67,7 +67,7 @@ void RoleView::EnemyInfo(int enemyId, int level, int chapterId, bool isTower) {
 }
 
 void RoleView::OpenEnemyInfo() {
-  if (GuideStage::ExtrasUnlocked()) UIExtension::OpenPopup("EnemyInfoUIForm", m_enemyInfo);
+  if (GuideStage::AllowsSideTrips()) UIExtension::OpenPopup("EnemyInfoUIForm", m_enemyInfo);
 }
 
 // A hero whom poison felled on the way here stays down.

@@ -12,7 +12,6 @@ namespace Lumenfall {
 namespace {
 
 constexpr float kMonsterScale = 0.8f;
-constexpr int kLastGuideStageWithoutPopup = 6;
 
 }  // namespace
 
@@ -33,7 +32,7 @@ void EnemyIconItem::ListEnemies(const EnemyIconItem& original, Node& holder, con
 }
 
 void EnemyIconItem::OpenPopupFor(const EnemyInfoUIFormData& enemy) {
-  if (GuideStage::Current() > kLastGuideStageWithoutPopup) UIExtension::OpenPopup("EnemyInfoUIForm", enemy);
+  if (GuideStage::AllowsSideTrips()) UIExtension::OpenPopup("EnemyInfoUIForm", enemy);
 }
 
 void EnemyIconItem::Bind(Fields& field) {

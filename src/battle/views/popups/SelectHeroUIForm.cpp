@@ -15,7 +15,7 @@
 namespace Lumenfall {
 namespace {
 
-bool GuideAsksForAHero() { return GuideStage::Current() == 4; }
+bool GuideAsksForAHero() { return GuideStage::Is(GuideStage::kChooseHero); }
 
 }  // namespace
 

@@ -114,7 +114,7 @@ void BattleScene::SetNewChapter(bool unseen) {
 }
 
 void BattleScene::ClickBattle() {
-  if (GuideStage::Get() != GuideStage::kChooseHero) GoBattle();
+  if (!GuideStage::Is(GuideStage::kChooseHero)) GoBattle();
 }
 
 bool BattleScene::GoBattle() {
@@ -130,7 +130,7 @@ void BattleScene::OnRunStarted() {
   text_gold->SetNumber(0);
   text_time->SetText(ClockText(0, 0));
   levelView->SetAllLevel(chapterId, characterId, false);
-  if (GuideStage::Get() == GuideStage::kFirstFight) AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
+  if (GuideStage::Is(GuideStage::kFirstFight)) AnnounceNow<RequestCloseTutorialUIFromEventArgs>(this);
 }
 
 void BattleScene::OnSecond() {
@@ -174,7 +174,7 @@ void BattleScene::SettleGoldAndExp(int step) {
 }
 
 BattleFinaleView::Result BattleScene::Conclude() {
-  if (GuideStage::Get() == GuideStage::kFirstFight) Settings().SetInt(GuideStage::kBattleFoughtKey, 1);
+  if (GuideStage::Is(GuideStage::kFirstFight)) GuideStage::Set(GuideStage::kBattleFoughtKey, 1);
   if (isPass) SettleGoldAndExp(level);
   const bool isNew = RecordProgress();
   ReportComplete(isNew);
@@ -205,7 +205,7 @@ bool BattleScene::RecordProgress() {
 
 void BattleScene::OnResultShown() {
   if (isAuto) m_nextAutoRun = StartRoutine(StartAutoFight());
-  if (GuideStage::Get() == GuideStage::kFirstFight && BattlePageIsShown()) UIExtension::OpenPopup("Tutorial6UIForm");
+  if (GuideStage::Is(GuideStage::kFirstFight) && BattlePageIsShown()) UIExtension::OpenPopup("Tutorial6UIForm");
 }
 
 void BattleScene::PayOut() {
@@ -215,12 +215,12 @@ void BattleScene::PayOut() {
 }
 
 void BattleScene::ClickAutoFight() {
-  if (GuideStage::Get() < GuideStage::kAutoFight) return;
+  if (GuideStage::Current() < GuideStage::kAutoFight) return;
   if (characterId == 0) return UIExtension::ShowToast("Battle/SelectRole");
   battleFinaleView->Collect();
   SetAuto(!isAuto);
   if (isAuto && !isBattle) m_nextAutoRun = Invoke(kAutoPauseSeconds, [this] { GoBattle(); });
-  if (GuideStage::Get() != GuideStage::kAutoFight) return;
+  if (!GuideStage::Is(GuideStage::kAutoFight)) return;
   if (UGuiForm* guide = UIExtension::GetUIForm("Popup/Tutorial8UIForm")) guide->Close();
 }
 
