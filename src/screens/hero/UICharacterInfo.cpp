@@ -24,7 +24,6 @@
 namespace Lumenfall {
 namespace {
 
-constexpr int kHeroTab = 2;
 constexpr float kTrainCheckPeriod = 0.1f;
 
 const CharacterData* Selected() {
@@ -163,7 +162,7 @@ void UICharacterInfo::CheckTrainRedPointTip() {
 void UICharacterInfo::MainButtonRedPointTip() {
   const CharacterData* hero = Selected();
   const bool due = hero && (HasSparePoints(*hero) || CanHandInSuitPart(*hero));
-  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, kHeroTab, due));
+  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, MainPage::kHero, due));
 }
 
 void UICharacterInfo::OnClickedDowerButton() {

@@ -19,7 +19,7 @@ namespace {
 constexpr float kSettingOutSeconds = 1;
 
 void SetTabDot(BattleSlot* slot, bool on) {
-  Events().FireNow(slot, RequestMainRedPointTipEventArgs::Create(slot, kBattleTab, on));
+  Events().FireNow(slot, RequestMainRedPointTipEventArgs::Create(slot, MainPage::kBattle, on));
 }
 
 }  // namespace
