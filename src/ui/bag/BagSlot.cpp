@@ -114,7 +114,7 @@ void BagSlot::MarkForHero() {
     img_gray->SetActive(false);
     return;
   }
-  const CharacterData* hero = GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId());
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   if (!hero) return;
   const int part = GameEntry::Equip->GetEquipType(piece->CfgId);
   bool stronger = true;
