@@ -250,6 +250,11 @@ AttributesData CacheDataTableComponent::GetTalentAttributes(const AttributeList&
   return attributes;
 }
 
+const DRCharacterLevel* CacheDataTableComponent::GetCharacterLevelDataRow(int characterId, int level) const {
+  return CharacterLevel.First(
+      [=](const DRCharacterLevel& row) { return row.CharacterId == characterId && row.Level == level; });
+}
+
 const DRTrain* CacheDataTableComponent::GetTrainDataRow(int id) const { return WithId(Train, id); }
 
 const DRTrain* CacheDataTableComponent::GetTrainDataRowBySuitId(int suitId) const {

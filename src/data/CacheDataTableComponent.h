@@ -64,6 +64,9 @@ class CacheDataTableComponent : public FrameworkComponent {
   std::optional<int> GetTestShopBoxQualityID(int quality) const;
   const DRTestShopGroup* GetTestShopGroupByID(int id) const;
 
+  // Heroes. Nothing for a level that the table does not list.
+  const DRCharacterLevel* GetCharacterLevelDataRow(int characterId, int level) const;
+
   // Talents. `skillId` and `id` are talent ids.
   std::vector<const DRGift*> GetAllSkillNotEmptyGiftDataRow(int characterId) const;
   int GetTalentTreeMaxRank(int characterId) const;

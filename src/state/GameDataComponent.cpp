@@ -4,6 +4,7 @@
 #include "engine/core/Strings.h"
 #include "shell/ads/Adverts.h"
 #include "shell/messages/FurnaceMessages.h"
+#include "shell/messages/MainViewMessages.h"
 #include "shell/util/RandomTool.h"
 #include "state/Common.h"
 #include "state/bag/BagComponent.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr char kDailyGoldCounter[] = "DailyMoreGoldClaimCount";
 constexpr char kFirstEnterKey[] = "IsFirstEnterGame";
-constexpr int kFurnaceTab = 5;
 constexpr float kSecondsPerMinute = 60;
 
 // From a TransformQualityRate such as "3_70/4_30"; nothing when it is malformed.
@@ -103,7 +103,8 @@ bool GameDataComponent::RemoveEquipmentCache(int64_t equipId, int tabIndex) {
     std::erase(m_waiting, equipId);
     Return(equipId);
   }
-  if (m_currentUIFormIndex == kFurnaceTab) Events().Fire(this, RequestCheckForgeEquipmentEventArgs::Create(tabIndex));
+  if (m_currentUIFormIndex == MainPage::kFurnace)
+    Events().Fire(this, RequestCheckForgeEquipmentEventArgs::Create(tabIndex));
   return held;
 }
 

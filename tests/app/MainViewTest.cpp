@@ -42,20 +42,20 @@ class MainViewTest : public testing::Test {
 
 TEST_F(MainViewTest, OpensOnTheHeroesPageWithTheOthersFolded) {
   EXPECT_THAT(View().PagePositions(), ElementsAre(0, 0.25f, 0.5f, 0.75f, 1));
-  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage);
-  for (int page = 1; page <= 5; ++page) EXPECT_EQ(PageScaleY(page), page == MainView::kHeroPage ? 1 : 0) << page;
+  EXPECT_EQ(View().CurrentPage(), MainPage::kHero);
+  for (int page = 1; page <= 5; ++page) EXPECT_EQ(PageScaleY(page), page == MainPage::kHero ? 1 : 0) << page;
 }
 
 TEST_F(MainViewTest, ATabSlidesToItsPageAndIgnoresTapsOnTheWay) {
   TapTab("Shop");
   EXPECT_TRUE(GameEntry::UI->Tweening);
-  EXPECT_EQ(PageScaleY(MainView::kShopPage), 1);
-  EXPECT_EQ(PageScaleY(MainView::kHeroPage), 1) << "both ends of the slide stay unfolded";
+  EXPECT_EQ(PageScaleY(MainPage::kShop), 1);
+  EXPECT_EQ(PageScaleY(MainPage::kHero), 1) << "both ends of the slide stay unfolded";
   TapTab("Battle");
   player.Advance(MainView::kSlideSeconds);
   EXPECT_FALSE(GameEntry::UI->Tweening);
-  EXPECT_EQ(View().CurrentPage(), MainView::kShopPage);
-  EXPECT_EQ(PageScaleY(MainView::kHeroPage), 0);
+  EXPECT_EQ(View().CurrentPage(), MainPage::kShop);
+  EXPECT_EQ(PageScaleY(MainPage::kHero), 0);
   EXPECT_TRUE(player.Find("ShopTab/m_goOn").Active());
   EXPECT_FALSE(player.Shows("HeroesTab/m_goOn"));
 }
@@ -64,7 +64,7 @@ TEST_F(MainViewTest, TheTabOfThePageShownPlaysItsSoundButSlidesNowhere) {
   player.Audio.Played.clear();
   TapTab("Heroes");
   EXPECT_FALSE(GameEntry::UI->Tweening);
-  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage);
+  EXPECT_EQ(View().CurrentPage(), MainPage::kHero);
   EXPECT_THAT(player.Audio.Played, Contains("103"));
 }
 
@@ -81,7 +81,7 @@ TEST_F(MainViewTest, ALockedTabSaysWhatUnlocksIt) {
   TapTab("Furnace");
   EXPECT_EQ(player.TextOf("TipUIForm"), "Clear chapter 4 to unlock this.");
   player.Advance(1);
-  EXPECT_EQ(View().CurrentPage(), MainView::kHeroPage);
+  EXPECT_EQ(View().CurrentPage(), MainPage::kHero);
 }
 
 TEST_F(MainViewTest, TheSideButtonsAppearAsSoonAsTheGuideIsFarEnough) {
@@ -116,10 +116,10 @@ TEST_F(MainViewTest, TheCollectionDotShowsWhileAMilestoneCanBeClaimed) {
 
 TEST_F(MainViewTest, ATabShowsTheRedDotThatIsAskedFor) {
   EXPECT_FALSE(player.Shows("ShopTab/redTips"));
-  GameEntry::Event->FireNow(this, RequestMainRedPointTipEventArgs::Create({}, MainView::kShopPage, true));
+  GameEntry::Event->FireNow(this, RequestMainRedPointTipEventArgs::Create({}, MainPage::kShop, true));
   EXPECT_TRUE(player.Shows("ShopTab/redTips"));
   EXPECT_FALSE(player.Shows("BattleTab/redTips"));
-  GameEntry::Event->FireNow(this, RequestMainRedPointTipEventArgs::Create({}, MainView::kShopPage, false));
+  GameEntry::Event->FireNow(this, RequestMainRedPointTipEventArgs::Create({}, MainPage::kShop, false));
   EXPECT_FALSE(player.Shows("ShopTab/redTips"));
 }
 

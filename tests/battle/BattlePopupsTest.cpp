@@ -1,4 +1,6 @@
 #include "BattlePage.h"
+#include "data/CacheDataTableComponent.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 
 namespace Lumenfall {
@@ -12,6 +14,20 @@ class BattlePopups : public BattlePage {
     std::vector<std::string> chapters;
     for (const Node* row : player.FindAll("AreaItem/numText")) chapters.push_back(row->Get<Text>()->GetText());
     return chapters;
+  }
+  // The picture of each face's frame at `path`, in order.
+  std::vector<std::string> FramesAt(const std::string& path) const {
+    std::vector<std::string> frames;
+    for (const Node* frame : player.FindAll(path)) {
+      frames.push_back(frame->Get<Image>()->GetSprite()->name);
+    }
+    return frames;
+  }
+  // A chapter's monsters in the enemy's frame, then its boss in the boss's.
+  static std::vector<std::string> FramesOf(int chapterId) {
+    std::vector<std::string> frames(GameEntry::MyCDT->GetStageDataRowById(chapterId)->Monster.size(), "frame_enemy");
+    frames.emplace_back("frame_boss");
+    return frames;
   }
 };
 
@@ -32,6 +48,22 @@ TEST_F(BattlePopups, ThePickerListsEveryReachedChapterLatestFirstButTheSlotsOwn)
   player.Advance(1);
   EXPECT_FALSE(player.Shows("AreaSelectUIForm"));
   EXPECT_EQ(SlotOf(1).ChapterId(), 4);
+}
+
+TEST_F(BattlePopups, TheSlotAndThePickerListAChaptersEnemiesAlikeWithTheBossFramed) {
+  Reach(kAldric, 3);
+  OpenBattlePage();
+  Seat(1);
+  EXPECT_EQ(FramesAt(In(1, "Enemies/EnemyIconItem/frame")), FramesOf(SlotOf(1).ChapterId()));
+
+  TapIn(1, "btn_break");
+  player.WaitFor("AreaItem");
+  const std::vector<std::string> chapters = ListedChapters();
+  ASSERT_FALSE(chapters.empty());
+  for (std::size_t row = 0; row < chapters.size(); ++row) {
+    EXPECT_EQ(FramesAt("AreaItem[" + std::to_string(row) + "]/frame"), FramesOf(std::stoi(chapters[row])))
+        << chapters[row];
+  }
 }
 
 TEST_F(BattlePopups, AnEnemyOnTheListShowsTheChaptersLowestLevel) {

@@ -14,7 +14,6 @@ namespace Lumenfall {
 namespace {
 
 constexpr int kPlainSword = 10101001;
-constexpr int kFurnaceTab = 5;
 
 struct Furnace : StateTest {
   GameDataComponent& Game() const { return *GameEntry::MyGameData; }
@@ -39,7 +38,7 @@ struct Furnace : StateTest {
 
 TEST_F(Furnace, APieceInASlotLeavesTheBagAndReturnsAtTheNextStart) {
   Start();
-  SendQueued(MainViewChangedEventArgs::Create(kFurnaceTab));
+  SendQueued(MainViewChangedEventArgs::Create(MainPage::kFurnace));
   const int64_t id = InBag();
   Game().AddEquipmentCache(id, 0);
   Game().AddEquipmentCache(id, 0);

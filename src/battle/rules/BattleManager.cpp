@@ -141,8 +141,7 @@ void BattleManager::BuildHero(AttackModel& model, int characterId) {
 void BattleManager::InitHero(AttackModel& model, int characterId, bool addSkill) {
   const CharacterData* hero = GameEntry::Character->Get(characterId);
   if (!hero) return;
-  const DRCharacterLevel* level = GameEntry::MyCDT->CharacterLevel.First(
-      [&](const DRCharacterLevel& row) { return row.CharacterId == characterId && row.Level == hero->level; });
+  const DRCharacterLevel* level = GameEntry::MyCDT->GetCharacterLevelDataRow(characterId, hero->level);
   if (!level) return;
 
   Empty(model);

@@ -10,6 +10,7 @@
 #include "engine/widgets/Text.h"
 #include "framework/localization/Translate.h"
 #include "shell/assets/IconComponent.h"
+#include "shell/messages/MainViewMessages.h"
 #include "shell/ui/UIExtension.h"
 #include "state/Common.h"
 #include "state/GameDataComponent.h"
@@ -17,9 +18,7 @@
 // What the sources of the battle page share. No header includes it.
 namespace Lumenfall {
 
-inline constexpr int kBattleTab = 3;
-
-inline bool BattlePageIsShown() { return GameEntry::MyGameData->CurrentUIFormIndex() == kBattleTab; }
+inline bool BattlePageIsShown() { return GameEntry::MyGameData->CurrentUIFormIndex() == MainPage::kBattle; }
 
 // For ids that the bake has checked.
 template <class Row>

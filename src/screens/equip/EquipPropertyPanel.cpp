@@ -24,8 +24,6 @@ constexpr std::string_view kActiveSuitColor = "#11E8B3";
 
 int Starred(float value, float factor) { return static_cast<int>(std::trunc(value * factor)); }
 
-const CharacterData* SelectedHero() { return GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId()); }
-
 bool WearsRow(const CharacterData& hero, int rowId) {
   return std::ranges::any_of(hero.equipList, [rowId](const CharacterEquipData& worn) {
     if (worn.EquipId < 1) return false;
@@ -101,7 +99,7 @@ void EquipPropertyPanel::SetEquipModel(EquipRef piece) {
   text_desc->SetActive(story);
   if (story) text_desc->SetText(Translate(row.Description));
 
-  const CharacterData* hero = SelectedHero();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   text_level->SetText(Translate("Equip/NeedLevel", shown.Level));
   text_level->SetColor(hero && hero->level >= shown.Level ? normalColor : redColor);
 
@@ -117,7 +115,7 @@ void EquipPropertyPanel::ShowSuit(const DREquipment& row) {
   if (!suit) return;
   text_suit_name->SetText(Translate(suit->SuitName));
 
-  const CharacterData* hero = SelectedHero();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   int worn = 0;
   std::vector<std::string> parts;
   if (hero) {

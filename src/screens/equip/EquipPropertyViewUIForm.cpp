@@ -27,8 +27,6 @@ namespace {
 // The reward popup lies under the lower part of the screen.
 constexpr float kRewardOffset = 300;
 
-const CharacterData* SelectedHero() { return GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId()); }
-
 }  // namespace
 
 // A piece in full beside the one that the selected hero wears there, with the one action that its place offers.
@@ -72,7 +70,7 @@ class EquipPropertyViewUIForm : public PopupForm {
     EquipProperty1->SetEquipModel(piece);
     ShowButtons(container);
 
-    const CharacterData* hero = SelectedHero();
+    const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
     if (!hero) {
       // Nobody to wear it.
       btn_equip->SetActive(false);
@@ -124,7 +122,7 @@ class EquipPropertyViewUIForm : public PopupForm {
 
   void OnEquip() {
     if (!m_data) return;
-    const CharacterData* hero = SelectedHero();
+    const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
     if (hero && hero->level < m_data->equipModel->Level) {
       UIExtension::ShowToast("Equip/LowLevel");
       return;

@@ -5,11 +5,11 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "shell/messages/FurnaceMessages.h"
+#include "shell/messages/MainViewMessages.h"
 #include "state/Common.h"
 #include "state/GameDataComponent.h"
 #include "state/character/CharacterComponent.h"
 #include "ui/bag/Dismantling.h"
-#include "ui/main/MainView.h"
 
 namespace Lumenfall {
 namespace {
@@ -61,7 +61,7 @@ class FurnaceView : public Behaviour {
       if (const int* tab = std::any_cast<int>(&message.UserData)) MarkBagLater(*tab);
     });
     const auto remark = [this] {
-      if (mainUIFormIndex != MainView::kFurnacePage) return;
+      if (mainUIFormIndex != MainPage::kFurnace) return;
       for (int tab = 0; tab < static_cast<int>(Panel.size()); ++tab) {
         if (Panel[tab]->Active()) MarkBag(this, tab);
       }
@@ -91,7 +91,7 @@ class FurnaceView : public Behaviour {
 
   void OnMainViewChanged(int index) {
     mainUIFormIndex = index;
-    if (index != MainView::kFurnacePage) {
+    if (index != MainPage::kFurnace) {
       MarkBag(this, kUnmarked);
     } else if (Panel.size() > kForgingTab && Panel[kForgingTab]->Active()) {
       MarkBag(this, kForgingTab);

@@ -39,7 +39,7 @@ class CharacterEquipPanel : public SlotPanel {
 
   // A piece of the hero's own level can be worn.
   void Swap(SlotItem& item) override {
-    const CharacterData* hero = GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId());
+    const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
     const EquipRef piece = EquipItemView::PieceOf(&item);
     if (!hero || !piece) return;
     if (piece->Level > hero->level) {

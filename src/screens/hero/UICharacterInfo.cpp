@@ -24,13 +24,7 @@
 namespace Lumenfall {
 namespace {
 
-constexpr int kHeroTab = 2;
 constexpr float kTrainCheckPeriod = 0.1f;
-
-const CharacterData* Selected() {
-  CharacterComponent& heroes = *GameEntry::Character;
-  return heroes.Get(heroes.GetCurrentSelectedId());
-}
 
 bool HasSparePoints(const CharacterData& hero) {
   return GameEntry::Character->GetCharacterSurplusTalentPoint(hero.Id) > 0;
@@ -95,7 +89,7 @@ Routine UICharacterInfo::Check() {
 }
 
 void UICharacterInfo::Update() {
-  const CharacterData* hero = Selected();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   if (hero) talengTip->SetActive(HasSparePoints(*hero));
   const auto tint = [hero](Button& button, int unlockLevel) {
     if (auto* image = button.GetNode().Get<Image>())
@@ -107,7 +101,9 @@ void UICharacterInfo::Update() {
   m_imgPowerResumeCD->SetFillAmount(m_timer ? m_timer->Percent : 0);
 }
 
-float UICharacterInfo::DiamondSplit() const { return Selected() && attackModel ? attackModel->DiamondSplit : 0; }
+float UICharacterInfo::DiamondSplit() const {
+  return GameEntry::Character->GetCurrentSelected() && attackModel ? attackModel->DiamondSplit : 0;
+}
 
 void UICharacterInfo::UpdateCharacter() {
   const int selected = GameEntry::Character->GetCurrentSelectedId();
@@ -123,12 +119,9 @@ void UICharacterInfo::UpdateInfo(int characterId) {
   const DRCharacter* row = Tables().Character.ById(characterId);
   const CharacterData* hero = GameEntry::Character->Get(characterId);
   if (!row || !hero) return;
-  const auto& levels = Tables().CharacterLevel;
-  const auto level = std::ranges::find_if(levels, [hero](const DRCharacterLevel& candidate) {
-    return candidate.CharacterId == hero->Id && candidate.Level == hero->level;
-  });
-  if (level == levels.end()) return;
-  characterLevel = &*level;
+  const DRCharacterLevel* level = Tables().GetCharacterLevelDataRow(hero->Id, hero->level);
+  if (!level) return;
+  characterLevel = level;
 
   nameText->SetText(Translate(row->Name));
   jobText->SetText(Translate(row->Profession));
@@ -146,14 +139,14 @@ void UICharacterInfo::UpdateInfo(int characterId) {
 }
 
 void UICharacterInfo::CheckTalentRedPointTip() {
-  const CharacterData* hero = Selected();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   if (!hero) return;
   talengTip->SetActive(HasSparePoints(*hero));
   MainButtonRedPointTip();
 }
 
 void UICharacterInfo::CheckTrainRedPointTip() {
-  const CharacterData* hero = Selected();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   if (!hero) return;
   m_goTrainTip->SetActive(CanHandInSuitPart(*hero));
   MainButtonRedPointTip();
@@ -161,13 +154,13 @@ void UICharacterInfo::CheckTrainRedPointTip() {
 
 // Only the selected hero counts.
 void UICharacterInfo::MainButtonRedPointTip() {
-  const CharacterData* hero = Selected();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   const bool due = hero && (HasSparePoints(*hero) || CanHandInSuitPart(*hero));
-  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, kHeroTab, due));
+  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, MainPage::kHero, due));
 }
 
 void UICharacterInfo::OnClickedDowerButton() {
-  const CharacterData* hero = Selected();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   const int unlock = Config().GiftUnlock;
   if (!hero || hero->level < unlock || !characterLevel) {
     UIExtension::ShowToast("CharacterLevel{0}Deblock", unlock);
@@ -179,7 +172,7 @@ void UICharacterInfo::OnClickedDowerButton() {
 }
 
 void UICharacterInfo::OnClickedTrainButton() {
-  const CharacterData* hero = Selected();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   const int unlock = Config().TrainUnlock;
   if (hero && hero->level >= unlock) {
     UIExtension::OpenPopup("TrainUIForm", TrainUIFormData{hero->Id});

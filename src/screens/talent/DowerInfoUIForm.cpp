@@ -123,11 +123,8 @@ class DowerInfoUIForm : public BannerPopupForm {
 
     const DRBattleSkill* skill = rank->Type == kActiveSkill ? tables.GetBattleSkill(rank->Param) : nullptr;
     if (skill && hero) {
-      const auto& levels = tables.CharacterLevel;
-      const auto own = std::ranges::find_if(levels, [hero](const DRCharacterLevel& row) {
-        return row.CharacterId == hero->Id && row.Level == hero->level;
-      });
-      const float ratio = own == levels.end() ? 1 : own->MpRatio;
+      const DRCharacterLevel* own = tables.GetCharacterLevelDataRow(hero->Id, hero->level);
+      const float ratio = own ? own->MpRatio : 1;
       const auto cost = static_cast<long long>(std::trunc(ratio * static_cast<float>(skill->ManaCost)));
       m_txtMagicConsume->SetText(fmt::format("{}:{}", Translate("MagicConsume"), cost));
       m_txtCDTime->SetText(fmt::format("{}:{}{}", Translate("CDTime"), skill->CoolTime, Translate("Second")));

@@ -2,8 +2,17 @@
 
 #include "framework/event/EventArgs.h"
 
-// The tab bar, whose pages are 1 storage, 2 heroes, 3 battle, 4 shop and 5 furnace, and the guides.
+// The tab bar and its pages, and the guides.
 namespace Lumenfall {
+
+// The main view's pages, numbered from 1 in tab order, as the tabs and these messages number them.
+namespace MainPage {
+inline constexpr int kStorage = 1;
+inline constexpr int kHero = 2;
+inline constexpr int kBattle = 3;
+inline constexpr int kShop = 4;
+inline constexpr int kFurnace = 5;
+}  // namespace MainPage
 
 struct MainViewChangedEventArgs : PlainEventArgs<MainViewChangedEventArgs> {
   int Index = 0;

@@ -8,11 +8,6 @@ namespace {
 
 constexpr char kMaxRankKey[] = "MaxRank";
 
-const DRCharacterLevel* LevelRow(int characterId, int level) {
-  return Tables().CharacterLevel.First(
-      [=](const DRCharacterLevel& row) { return row.CharacterId == characterId && row.Level == level; });
-}
-
 }  // namespace
 
 void CharacterComponent::Start() {
@@ -155,8 +150,8 @@ void CharacterComponent::AddExp(int characterId, int exp) {
   if (!hero) return;
 
   hero->exp = Saturate(int64_t{hero->exp} + exp);
-  while (hero->level < Config().MaxLevel && LevelRow(characterId, hero->level + 1)) {
-    const DRCharacterLevel* row = LevelRow(characterId, hero->level);
+  while (hero->level < Config().MaxLevel && Tables().GetCharacterLevelDataRow(characterId, hero->level + 1)) {
+    const DRCharacterLevel* row = Tables().GetCharacterLevelDataRow(characterId, hero->level);
     if (!row || hero->exp < row->Exp) break;
     hero->exp -= row->Exp;
     LevelUp(*hero);

@@ -27,6 +27,9 @@ class CharacterComponent : public FrameworkComponent, public StatUtil::ProgressS
   // 0 while there is no hero.
   int GetCurrentSelectedId() const { return characterSystemData.selectedId; }
   void SetCurrentSelectedId(int id);
+  // The hero whose page is shown; null while there is none.
+  CharacterData* GetCurrentSelected() { return Get(GetCurrentSelectedId()); }
+  const CharacterData* GetCurrentSelected() const { return Get(GetCurrentSelectedId()); }
 
   int GetCharacterMaxLevel() const;
   // 1, 10, 20 and so on.

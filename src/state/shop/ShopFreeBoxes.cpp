@@ -1,6 +1,7 @@
 // The part of ShopComponent that opens the free boxes and runs their cool-downs.
 
 #include "shell/ads/AdComponent.h"
+#include "shell/messages/MainViewMessages.h"
 #include "state/Common.h"
 #include "state/character/CharacterComponent.h"
 #include "state/date/DateDataComponent.h"
@@ -13,7 +14,6 @@ namespace Lumenfall {
 namespace {
 
 constexpr char kSpeedUpCounter[] = "TodayFreeBoxTimeSpeedUpCount";
-constexpr int kShopTab = 4;
 constexpr int kSecondsPerHour = 3600;
 
 }  // namespace
@@ -76,7 +76,7 @@ void ShopComponent::OpenFreeBox(int index) {
   AutoDecompose(*piece);
   ReportOpenedBox(drawn->box, 0);
   SaveData();
-  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, kShopTab, IsAnyFreeBoxReady()));
+  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, MainPage::kShop, IsAnyFreeBoxReady()));
 }
 
 void ShopComponent::OpenFreeBoxByVideo(int index) {

@@ -2,6 +2,7 @@
 
 #include "data/rows/EquipmentRows.h"
 #include "shell/messages/FurnaceMessages.h"
+#include "shell/messages/MainViewMessages.h"
 #include "state/Common.h"
 #include "state/GameDataComponent.h"
 #include "state/bag/BagComponent.h"
@@ -9,7 +10,6 @@
 #include "state/equipment/EquipmentComponent.h"
 #include "ui/equip/EquipItemView.h"
 #include "ui/equip/EquipTexts.h"
-#include "ui/main/MainView.h"
 
 namespace Lumenfall {
 namespace {
@@ -55,7 +55,7 @@ void BagSlot::OnEnabled() { waitUpdate = true; }
 void BagSlot::Update() {
   if (std::exchange(waitUpdate, false)) MarkForHero();
   if (m_furnaceCheck >= 0) img_gray->SetActive(FurnaceRefuses());
-  if (GameEntry::MyGameData->CurrentUIFormIndex() == MainView::kStoragePage) img_strength->SetActive(false);
+  if (GameEntry::MyGameData->CurrentUIFormIndex() == MainPage::kStorage) img_strength->SetActive(false);
 }
 
 void BagSlot::SetBagItemModel(const BagItemModel& model) {
@@ -114,7 +114,7 @@ void BagSlot::MarkForHero() {
     img_gray->SetActive(false);
     return;
   }
-  const CharacterData* hero = GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId());
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   if (!hero) return;
   const int part = GameEntry::Equip->GetEquipType(piece->CfgId);
   bool stronger = true;

@@ -74,8 +74,6 @@ struct Moved {
 // only once the new one has taken it. False when the records refused the move; they are then as they were.
 using Booking = bool (*)(const Moved&);
 
-CharacterData* SelectedHero() { return GameEntry::Character->Get(GameEntry::Character->GetCurrentSelectedId()); }
-
 int PartOf(const Slot& slot) { return static_cast<int>(static_cast<const CharacterEquipSlot&>(slot).EquipType); }
 
 bool WithinBag(const Moved& move) {
@@ -88,7 +86,7 @@ bool WithinBag(const Moved& move) {
 bool BagToBody(const Moved& move) {
   CharacterComponent& heroes = *GameEntry::Character;
   BagComponent& bag = *GameEntry::Bag;
-  const CharacterData* hero = SelectedHero();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   const int part = PartOf(move.after);
   if (!hero || !hero->FindPart(part) || !bag.HasEquipment(move.id)) return false;
   const auto type = static_cast<EquipType>(part);
@@ -104,7 +102,7 @@ bool BagToBody(const Moved& move) {
 }
 
 bool BodyToBag(const Moved& move) {
-  const CharacterData* hero = SelectedHero();
+  const CharacterData* hero = GameEntry::Character->GetCurrentSelected();
   const int part = PartOf(move.before);
   const CharacterEquipData* worn = hero ? hero->FindPart(part) : nullptr;
   if (!worn || worn->EquipId != move.id || !GameEntry::Bag->AddEquipDirectly(move.id, move.after.Index)) return false;

@@ -167,7 +167,7 @@ void MainView::OnMainViewChanged(const MainViewChangedEventArgs& message) {
     currPage = HolderOf(target);
     ShowOnly({target});
     KeyValueStore& prefs = GameEntry::Setting->Prefs();
-    if (target == kFurnacePage && prefs.GetInt("Tutorial_Conversion") == 0) {
+    if (target == MainPage::kFurnace && prefs.GetInt("Tutorial_Conversion") == 0) {
       prefs.SetInt("Tutorial_Conversion", 1);
       UIExtension::OpenPopup("TutorialFirstOpen", Translate("UI/Tutorial22"));
     }

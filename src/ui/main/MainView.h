@@ -6,24 +6,18 @@
 
 #include "engine/core/Math.h"
 #include "engine/time/Tween.h"
+#include "shell/messages/MainViewMessages.h"
 #include "ui/form/UGuiForm.h"
 
 namespace Lumenfall {
 
 class Button;
 class ScrollView;
-struct MainViewChangedEventArgs;
 
 // The screen the player lives in: five pages side by side in a strip, one shown at a time, with the tab bar below
 // them and the extra-gold, collection and settings buttons. Its opening removes the loading page.
 class MainView : public UGuiForm {
  public:
-  // The pages are numbered from 1 in tab order, as the tabs and MainViewChangedEventArgs number them.
-  static constexpr int kStoragePage = 1;
-  static constexpr int kHeroPage = 2;
-  static constexpr int kBattlePage = 3;
-  static constexpr int kShopPage = 4;
-  static constexpr int kFurnacePage = 5;
   static constexpr float kSlideSeconds = 0.3f;
 
   void Bind(Fields& field) override;
@@ -66,7 +60,7 @@ class MainView : public UGuiForm {
   int pageIndex = 0;
   int pageCount = 1;
   // The holder of the page shown.
-  int currPage = HolderOf(kHeroPage);
+  int currPage = HolderOf(MainPage::kHero);
   Vec2 ZeroSize{1, 0};
   Tween movingTween;
 

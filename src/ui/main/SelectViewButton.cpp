@@ -32,10 +32,10 @@ struct GuideStep {
   int stage;
 };
 // The tabs that are a step of the new-player guide, at the stage that waits for them.
-constexpr GuideStep kGuideSteps[] = {{MainView::kShopPage, GuideStage::kRecruit},
-                                     {MainView::kHeroPage, GuideStage::kFreeBox},
-                                     {MainView::kBattlePage, GuideStage::kChooseHero},
-                                     {MainView::kShopPage, GuideStage::kCollect}};
+constexpr GuideStep kGuideSteps[] = {{MainPage::kShop, GuideStage::kRecruit},
+                                     {MainPage::kHero, GuideStage::kFreeBox},
+                                     {MainPage::kBattle, GuideStage::kChooseHero},
+                                     {MainPage::kShop, GuideStage::kCollect}};
 
 int FurnaceUnlock() { return GameEntry::MyCDT->GetClientConfig().FurnaceUnlock; }
 int MaxStage() { return GameEntry::Character->GetMaxDeblockedStage(); }
@@ -76,15 +76,15 @@ void SelectViewButton::OnCreated() {
 void SelectViewButton::Start() { SetStyle(); }
 
 void SelectViewButton::SetStyle() {
-  if (Index == MainView::kFurnacePage) m_imgButton->SetColor(FurnaceOpen() ? kWhite : kLockedTint);
-  if (Index == MainView::kStoragePage) m_imgButton->SetColor(StorageOpen() ? kWhite : kLockedTint);
+  if (Index == MainPage::kFurnace) m_imgButton->SetColor(FurnaceOpen() ? kWhite : kLockedTint);
+  if (Index == MainPage::kStorage) m_imgButton->SetColor(StorageOpen() ? kWhite : kLockedTint);
 }
 
 void SelectViewButton::OnClickedSelectButton() {
   if (GameEntry::UI->Tweening) return;
   const int stage = GuideStage::Current();
-  if (Index == MainView::kHeroPage && TalentGuideDue()) UIExtension::OpenPopup("TalentTutorial");
-  if (Index == MainView::kBattlePage && GuideStage::Has(GuideStage::kBattleFoughtKey)) {
+  if (Index == MainPage::kHero && TalentGuideDue()) UIExtension::OpenPopup("TalentTutorial");
+  if (Index == MainPage::kBattle && GuideStage::Has(GuideStage::kBattleFoughtKey)) {
     if (stage == GuideStage::kFirstFight) {
       UIExtension::OpenPopup("Tutorial6UIForm");
     } else if (stage == GuideStage::kMoreBoxes) {
@@ -97,15 +97,15 @@ void SelectViewButton::OnClickedSelectButton() {
   }
 
   EventComponent& events = *GameEntry::Event;
-  if (Index == MainView::kHeroPage || Index == MainView::kBattlePage || Index == MainView::kShopPage) {
+  if (Index == MainPage::kHero || Index == MainPage::kBattle || Index == MainPage::kShop) {
     ChangePage(this, Index);
-    if (Index == MainView::kHeroPage) {
+    if (Index == MainPage::kHero) {
       events.Fire(this, RequestCheckForgeEquipmentEventArgs::Create(kForgeCheckAll));
       events.Fire(this, RequestUpdateOtherBagUIDataEventArgs::Create(this));
     }
   } else {
     events.Fire(this, RequestUpdateOtherBagUIDataEventArgs::Create(this));
-    const bool furnace = Index == MainView::kFurnacePage;
+    const bool furnace = Index == MainPage::kFurnace;
     if (furnace ? FurnaceOpen() : StorageOpen()) {
       ChangePage(this, Index);
     } else if (furnace) {

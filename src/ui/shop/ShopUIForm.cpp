@@ -19,7 +19,6 @@
 namespace Lumenfall {
 namespace {
 
-constexpr int kShopTab = 4;
 constexpr float kPagePitch = 755;
 
 int PageCount() { return GameEntry::MyShop->DeblockMaxPageIndex(); }
@@ -82,7 +81,7 @@ void ShopUIForm::UpdateUIData() {
 
   for (int i = 0; i < std::ssize(FreeBoxParent); ++i) cells.Create<FreeBoxItem>(*FreeBoxParent[i])->InitiaBoxData(i);
   const ShopComponent& shop = *GameEntry::MyShop;
-  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, kShopTab, shop.IsAnyFreeBoxReady()));
+  Events().FireNow(this, RequestMainRedPointTipEventArgs::Create(this, MainPage::kShop, shop.IsAnyFreeBoxReady()));
   m_txtFreeBoxRank->SetText(fmt::format("LV:{}", GameEntry::Character->GetCharacterLevelNormalize()));
   m_btnAdSpeedUpFreeBox->SetActive(shop.TodayFreeBoxTimeSpeedUpSurplusCount() > 0);
 

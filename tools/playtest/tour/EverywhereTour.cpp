@@ -105,6 +105,16 @@ LUMENFALL_TOUR(LaterPages) {
   tour.Shot("MainView-storage");
   tour.Tap("FurnaceTab/m_btnSelect");
   tour.Shot("MainView-furnace");
+  // The chapter picker with the chapters reached, each with its monsters and its framed boss, once the furnace's
+  // first-visit hint is out of the way.
+  tour.WaitFor("TutorialFirstOpen");
+  tour.TapAt({0, 0});
+  tour.WaitUntil([&] { return !tour.Shows("TutorialFirstOpen"); }, "the hint to close");
+  tour.Tap("BattleTab/m_btnSelect");
+  tour.Advance(0.5f);
+  tour.Tap("Slot1/btn_break");
+  tour.Shot("AreaSelectUIForm-chapters");
+  TourPlayer::CloseWith(tour, "AreaSelectUIForm");
 }
 
 // An adventure slot and the tower, and what their buttons open.

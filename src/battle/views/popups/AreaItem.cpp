@@ -34,7 +34,11 @@ void AreaItem::DRStageInfo(int index, const ChapterModel& asker) {
   numText->SetNumber(stage.Id());
   levelLength->SetText(Translate("UI/ExploreLength", stage.Mength));
   levelDes->SetText(Translate(stage.Describe));
-  EnemyIconItem::ListEnemies(*enemyIconItem, *enemyList, stage, stage.Id(), false);
+  for (Node* child : enemyList->Children()) {
+    if (child != &enemyIconItem->GetNode()) child->Destroy();
+  }
+  EnemyIconItem::ListEnemies(stage, stage.Id(), false,
+                             [this]() -> EnemyIconItem& { return CloneShown(*enemyIconItem, *enemyList); });
   UIExtension::LoadSprite(this, "guanka", stage.MapUrl,
                           [this](const SpriteRef& scene) { m_scenery->SetSprite(scene); });
 }

@@ -17,18 +17,16 @@ constexpr float kMonsterScale = 0.8f;
 
 LUMENFALL_BEHAVIOUR(EnemyIconItem);
 
-void EnemyIconItem::ListEnemies(const EnemyIconItem& original, Node& holder, const DRStage& stage, int areaId,
-                                bool isTower) {
-  for (Node* child : holder.Children()) {
-    if (child != &original.GetNode()) child->Destroy();
-  }
-  const auto add = [&](int enemyId) -> EnemyIconItem& {
-    EnemyIconItem& item = CloneShown(original, holder);
+void EnemyIconItem::ListEnemies(const DRStage& stage, int areaId, bool isTower,
+                                const std::function<EnemyIconItem&()>& add) {
+  const auto face = [&](int enemyId) -> EnemyIconItem& {
+    EnemyIconItem& item = add();
     item.SetEnemyIcon(enemyId, areaId, 0, isTower);
     return item;
   };
-  for (const int monster : stage.Monster) add(monster).GetNode().SetScale(kMonsterScale);
-  add(stage.Boss).frame->SetSprite(original.m_bossFrame);
+  for (const int monster : stage.Monster) face(monster).GetNode().SetScale(kMonsterScale);
+  EnemyIconItem& boss = face(stage.Boss);
+  boss.frame->SetSprite(boss.m_bossFrame);
 }
 
 void EnemyIconItem::OpenPopupFor(const EnemyInfoUIFormData& enemy) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "battle/views/popups/BattlePopupData.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Behaviour.h"
@@ -12,8 +14,9 @@ class Image;
 // An enemy's face, which opens the enemy's popup when tapped.
 class EnemyIconItem : public Behaviour {
  public:
-  // Replaces the children of `holder` with copies of `original`: the stage's monsters, a little smaller, then its boss.
-  static void ListEnemies(const EnemyIconItem& original, Node& holder, const DRStage& stage, int areaId, bool isTower);
+  // Lists the stage's enemies: its monsters, a little smaller, then its boss in the boss's frame. `add` puts a new
+  // face at the end of the list and gives it.
+  static void ListEnemies(const DRStage& stage, int areaId, bool isTower, const std::function<EnemyIconItem&()>& add);
   // Does nothing while the guide is still leading the player to the first fight's end.
   static void OpenPopupFor(const EnemyInfoUIFormData& enemy);
 

@@ -40,7 +40,7 @@ class BattleFinaleView : public Behaviour {
   // Announces and runs the action, if one is still waiting.
   void Collect();
 
-  // What collecting does; empty once it is done.
+  // What collecting does, which the slot sets when it holds a result; empty once it is done.
   std::function<void()> action;
 
  private:

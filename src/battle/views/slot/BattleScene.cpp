@@ -240,7 +240,7 @@ Routine BattleScene::StartAutoFight() {
 
 void BattleScene::ReportBegin() const {
   const CharacterData* hero = Heroes().Get(characterId);
-  const CharacterData* selected = Heroes().Get(Heroes().GetCurrentSelectedId());
+  const CharacterData* selected = Heroes().GetCurrentSelected();
   StatUtil::onEvent("AdventureBegin",
                     StatUtil::WithProgress({{"CharacterId", characterId},
                                             {"Level", selected ? selected->level : 0},

@@ -19,7 +19,7 @@ namespace {
 constexpr float kSettingOutSeconds = 1;
 
 void SetTabDot(BattleSlot* slot, bool on) {
-  Events().FireNow(slot, RequestMainRedPointTipEventArgs::Create(slot, kBattleTab, on));
+  Events().FireNow(slot, RequestMainRedPointTipEventArgs::Create(slot, MainPage::kBattle, on));
 }
 
 }  // namespace
@@ -183,8 +183,9 @@ void BattleSlot::Break() {
 
 // Whatever was under way is called off here, so nothing of this run can reach into the next.
 void BattleSlot::BattleFinal() {
-  if (HasResult()) return;
+  if (hasResult) return;
   isBattle = false;
+  hasResult = true;
   battleFinaleView->action = [this] { Collect(); };
   m_stepRoutine.Stop();
   m_runClock.Stop();
@@ -225,6 +226,7 @@ StatUtil::Parameters BattleSlot::RunReport(bool unlocked) const {
 }
 
 void BattleSlot::Collect() {
+  hasResult = false;
   battleFinalData.State = BattleFinalData::kCollected;
   SetFinalData();
   PayOut();

@@ -44,7 +44,8 @@ class BattleSlot : public Behaviour {
   bool Opened() const;
   void Open();
   bool IsBattle() const { return isBattle; }
-  bool HasResult() const { return battleFinaleView->action != nullptr; }
+  // A finished run whose result waits on the panel to be collected.
+  bool HasResult() const { return hasResult; }
   // A busy slot keeps its hero, who cannot be sent anywhere else.
   virtual bool IsBusy() const { return isBattle || HasResult(); }
 
@@ -105,6 +106,7 @@ class BattleSlot : public Behaviour {
   int chapterId = 1;
   int level = 0;
   bool isBattle = false;
+  bool hasResult = false;
   bool isPass = false;
   bool isEvent = false;
   // What the run has earned so far, and how long it has taken.

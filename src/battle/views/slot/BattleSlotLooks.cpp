@@ -80,18 +80,13 @@ void BattleSlot::Show(Look look) {
 }
 
 void BattleSlot::ShowPlace(const std::string& mapUrl, const std::string& mapBlurUrl, bool isTower) {
-  constexpr float kMonsterIconScale = 0.8f;
   text_level->SetNumber(chapterId);
   LoadStagePicture(*img_battle, mapUrl);
   LoadStagePicture(*Bg, mapBlurUrl);
   content->DestroyChildren();
-  const auto addIcon = [&](int enemyId, float scale) {
-    auto& icon = enemyIconItem->Instantiate<EnemyIconItem>(*content);
-    icon.GetNode().SetScale(scale);
-    icon.SetEnemyIcon(enemyId, chapterId, 0, isTower);
-  };
-  for (const int monster : Stage().Monster) addIcon(monster, kMonsterIconScale);
-  addIcon(Stage().Boss, 1);
+  EnemyIconItem::ListEnemies(Stage(), chapterId, isTower, [this]() -> EnemyIconItem& {
+    return enemyIconItem->Instantiate<EnemyIconItem>(*content);
+  });
 }
 
 void BattleSlot::ShowBestStep(int step) { text_progress->SetText(Translate("UI/ExploreLimit", step, Length())); }
