@@ -63,10 +63,11 @@ LUMENFALL_TOUR(SidePopups) {
   tour.Shot("MoreGoldUIForm");
   CloseWith(tour, "MoreGoldUIForm");
 
-  UIExtension::OpenPopup("OffLineRewardUIForm", OffLineRewardUIFormData{.OffLineTime = 3 * 3600 + 25 * 60 + 7,
-                                                                        .RewardGoldCount = 4100,
-                                                                        .EnableDoubleReward = true,
-                                                                        .AdRewardGoldCount = 8200});
+  // Offered as the start offers it, so that the claim finds it owed.
+  OfferOfflineGold(OffLineRewardUIFormData{.OffLineTime = 3 * 3600 + 25 * 60 + 7,
+                                           .RewardGoldCount = 4100,
+                                           .EnableDoubleReward = true,
+                                           .AdRewardGoldCount = 8200});
   tour.Shot("OffLineRewardUIForm");
   tour.Tap("OffLineRewardUIForm/m_btnClaim");
   tour.Shot("AwardUIForm-gold");
