@@ -109,14 +109,18 @@ Patch SdlTextures::Load(const Sprite& sprite, Density density, Finish finish) {
 Patch SdlTextures::Pack(const Bitmap& bitmap) {
   const Bitmap rimmed = WithRim(bitmap);
   Shelf& shelf = ShelfFor(rimmed.width, rimmed.height);
+  const int texture = shelf.texture;
   const SDL_Rect place{shelf.free.x, shelf.free.y, rimmed.width, rimmed.height};
+  const SDL_Rect under{place.x, place.y + place.h, place.w, shelf.free.h - place.h};
   shelf.free.x += place.w;
   shelf.free.w -= place.w;
-  SDL_UpdateTexture(Texture(shelf.texture), &place, rimmed.pixels.data(), rimmed.width * 4);
+  // What a shorter picture leaves of its shelf's height becomes a narrow shelf of its own, so that a page holds mixed
+  // heights without running out of rows while most of its width lies idle.
+  if (under.h >= kShelfStep) m_shelves.push_back(Shelf{texture, under});
+  SDL_UpdateTexture(Texture(texture), &place, rimmed.pixels.data(), rimmed.width * 4);
   const Vec2 bottomLeft{place.x + 1.0f, place.y + place.h - 1.0f};
   const Vec2 topRight{place.x + place.w - 1.0f, place.y + 1.0f};
-  return {
-      shelf.texture, {bottomLeft * (1.0f / kPageSize), topRight * (1.0f / kPageSize)}, false, {}, ContentOf(bitmap)};
+  return {texture, {bottomLeft * (1.0f / kPageSize), topRight * (1.0f / kPageSize)}, false, {}, ContentOf(bitmap)};
 }
 
 SdlTextures::Shelf& SdlTextures::ShelfFor(int width, int height) {
