@@ -241,6 +241,10 @@ TEST(UnreadableRecord, IsRefusedBeforeTheMainViewAndNothingIsWritten) {
        }},
       {"a run's result that is no JSON",
        [](const KeyValueStore&, int64_t, int64_t) { return std::pair(BattleFinalData::Key(1), std::string("[")); }},
+      {"a last exit that is no time",
+       [](const KeyValueStore&, int64_t, int64_t) {
+         return std::pair(std::string("LastExitGameTime"), std::string("yesterday"));
+       }},
   };
   for (const Case& c : cases) {
     TestPlayer player;

@@ -1,5 +1,8 @@
 #include "state/shop/ShopComponent.h"
 
+#include <algorithm>
+
+#include "framework/save/IsoTime.h"
 #include "shell/ads/Adverts.h"
 #include "state/Common.h"
 #include "state/bag/BagComponent.h"
@@ -18,6 +21,9 @@ namespace Lumenfall {
 namespace {
 
 constexpr char kFirstBoxKey[] = "OneceOpenBox";
+// The last-exit time alone, written with every frame's changes; the shop record keeps its own copy, written with the
+// rest of the record, so that a busy frame does not write the whole shop again for the time.
+constexpr char kLastExitKey[] = "LastExitGameTime";
 
 // `boxType` is 1 for a free box, 2 for gold and 3 for diamonds.
 void AnnounceTestDraw(ShopComponent* shop, int boxType, const BoxDraw::Result& drawn) {
@@ -66,6 +72,11 @@ void ShopComponent::OnDeveloperKey(std::string_view key) {
 
 void ShopComponent::Load() {
   const bool isNew = !Restore(m_data);
+  if (Settings().HasSetting(kLastExitKey)) {
+    const auto kept = ParseIsoTime(Settings().GetString(kLastExitKey));
+    if (!kept) Settings().ThrowUnreadable(kLastExitKey, "it is not a time");
+    m_data.LastExitGameTime = std::max(m_data.LastExitGameTime.value_or(*kept), *kept);
+  }
   m_data.FreeBoxData.resize(kFreeBoxCount);
   CreateFreeBoxTimers(isNew);
   DrawMissingPages();
@@ -77,7 +88,7 @@ void ShopComponent::Load() {
   m_keepAlive = StartRoutine(KeepAlive());
   // Whatever a frame writes was played up to now, so the time away after a kill starts here and counts no second
   // twice.
-  Settings().Committing.Connect(this, [this] { SaveLasetExitGameTime(); });
+  Settings().Committing.Connect(this, [this] { Settings().SetString(kLastExitKey, FormatIsoTime(Now())); });
   AnnounceNow<UpdateCurrencyBoxDataEventArgs>(this);
 }
 
